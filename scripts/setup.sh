@@ -29,7 +29,13 @@ qor_setup() {
     [ ${#missing[@]} -eq 0 ] && return 0
     # sudo drops the environment: pass DEBIAN_FRONTEND through env, so no prompt stops the install
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}; as root, run: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -52,4 +58,20 @@ qor_build() {
         printf '%s' "$options" >"$stamp"
     fi
     cmake --build "$dir" -j"$(nproc)"
+}
+
+# qor_ctest_sanitized DIR [ctest options...]: runs the tests of a sanitized build (QOR_SANITIZE=ON)
+# so that any report fails its test: ASan and UBSan stop at the first error, LeakSanitizer fails
+# the run at exit. lsan.supp names the leaks of libraries under QOR, never QOR's own; how often
+# each suppression fired is printed at exit. The sanitizers split their options at spaces and
+# colons, so the file's path is quoted inside the option for a clone whose path has a space.
+qor_ctest_sanitized() {
+    local dir=$1 supp
+    shift
+    supp="$(pwd)/tests/lsan.supp"
+    (cd "$dir" &&
+        ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1 \
+        LSAN_OPTIONS="suppressions='$supp'" \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --output-on-failure -j2 "$@")
 }

@@ -3,9 +3,9 @@
 # ends with status 0. With VALGRIND set to valgrind's path it runs under memcheck, which must
 # find no invalid read or write and no block definitely lost.
 #
-#   clean_exit.sh PROGRAM [VALGRIND]
+#   clean_exit.sh PROGRAM WORK_DIR [VALGRIND]
 set -u
-program=$1 valgrind=${2:-}
+program=$1 work=$2 valgrind=${3:-}
 export QT_QPA_PLATFORM=offscreen
 
 if [ -z "$valgrind" ]; then
@@ -17,8 +17,8 @@ if [ -z "$valgrind" ]; then
     exit 0
 fi
 
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+mkdir -p "$work"
+log=$work/memcheck.log
 # --errors-for-leak-kinds=definite: only blocks nothing points to any more count as errors;
 # Qt keeps its caches reachable until exit, which is no leak.
 "$valgrind" --tool=memcheck --leak-check=full --show-leak-kinds=definite \

@@ -93,19 +93,19 @@ file -b "$root/usr/bin/qor" | grep -q 'ELF.*, stripped' && pass "the program is 
 # --- metadata ----------------------------------------------------------------------------------------
 
 metainfo=$root/usr/share/metainfo/org.example.qor.metainfo.xml
-out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
-[ $? -eq 0 ] && ! grep -q '^[EWIP]: ' <<<"$out" && pass "appstreamcli validate --no-net --pedantic: $out" \
-    || failed "appstreamcli validate: $out"
+said=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
+[ $? -eq 0 ] && ! grep -q '^[EWIP]: ' <<<"$said" && pass "appstreamcli validate --no-net --pedantic: $said" \
+    || failed "appstreamcli validate: $said"
 grep -q "<release version=\"$version\"" "$metainfo" || failed "the metainfo's latest release is not $version"
 grep -qx '  <launchable type="desktop-id">qor.desktop</launchable>' "$metainfo" \
     || failed "the metainfo does not launch qor.desktop"
 
-out=$(desktop-file-validate "$root/usr/share/applications/qor.desktop" 2>&1)
-[ $? -eq 0 ] && [ -z "$out" ] && pass "desktop-file-validate: clean" || failed "desktop-file-validate: $out"
+said=$(desktop-file-validate "$root/usr/share/applications/qor.desktop" 2>&1)
+[ $? -eq 0 ] && [ -z "$said" ] && pass "desktop-file-validate: clean" || failed "desktop-file-validate: $said"
 
 page=$root/usr/share/man/man1/qor.1.gz
-out=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >"$work/man.txt")
-[ -z "$out" ] && pass "man -l renders qor(1) without warnings" || failed "man -l warns: $out"
+said=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >"$work/man.txt")
+[ -z "$said" ] && pass "man -l renders qor(1) without warnings" || failed "man -l warns: $said"
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS MOUSE; do
     grep -q "^$section" "$work/man.txt" || failed "the manual page has no $section section"
 done

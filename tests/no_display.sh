@@ -2,10 +2,11 @@
 # Started where it can't show its window, QOR says why in one line, naming the platform and the
 # display it was asked for, and exits with status 1 (no abort, no core dump).
 #
-#   no_display.sh QOR
-qor=$1
+#   no_display.sh QOR WORK_DIR
+qor=$1 work=$2
 fail=0
-work=$(mktemp -d)
+rm -rf "$work"
+mkdir -p "$work"
 xvfb_pid=
 cleanup() {
     [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }

@@ -1,7 +1,14 @@
 # Shared by the tests of the real window: an X server of the test's own (Xvfb -displayfd, so no
 # fixed display number can clash with another server), QOR on it, screenshots checked against
 # the pixels curve_pixels expects, and CPU load of the test's own. Source it after setting
-# `out` (the output directory) and `qor`; every process started here is ended on exit by its id.
+# `out` (the output directory, inside the test's build folder) and `qor`; every process started
+# here is ended on exit by its id.
+
+# An empty or missing `out` would put the X server's files at the root of the file system.
+if [ -z "${out:-}" ] || [ ! -d "$out" ]; then
+    echo "FAIL: xlib.sh needs \$out set to an existing directory (got '${out:-}')"
+    exit 1
+fi
 
 fail=0
 pass() { echo "PASS: $*"; }

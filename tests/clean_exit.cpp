@@ -54,8 +54,11 @@ void session(TForm1 &form)
     drag(chart, Qt::LeftButton, plot.center() - quarter, plot.center() + quarter);
     if (!expect(chart->isZoomed(), "a drag right and down zooms"))
         return;
+    const int paintedBefore = chart->paintCount();
     drag(chart, Qt::RightButton, plot.center(), plot.center() + quarter);
-    QTest::qWait(50);   // let it paint the panned view
+    if (!expect(QTest::qWaitFor([&] { return chart->paintCount() > paintedBefore; }, 5000),
+                "the panned view is painted"))
+        return;
     drag(chart, Qt::LeftButton, plot.center(), plot.center() - quarter);
     if (!expect(!chart->isZoomed(), "a drag left and up restores"))
         return;

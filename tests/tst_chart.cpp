@@ -359,9 +359,13 @@ void TestChart::extremeViews()
         const QString text = chart::numberText(v);
         QVERIFY(!text.isEmpty() && !text.contains("nan") && !text.contains("inf"));
     }
-    // labels stay distinct
-    QVERIFY(chart::numberText(g.xTicks.major.front()) != chart::numberText(g.xTicks.major.back())
-            || g.xTicks.major.size() == 1);
+    // every label differs from its neighbours, on both axes
+    for (const std::vector<double> *ticks : {&g.xTicks.major, &g.yTicks.major}) {
+        for (std::size_t i = 1; i < ticks->size(); ++i) {
+            const QString before = chart::numberText((*ticks)[i - 1]), text = chart::numberText((*ticks)[i]);
+            QVERIFY2(before != text, qPrintable(QString("labels %1 and %2 both read %3").arg(i - 1).arg(i).arg(text)));
+        }
+    }
     f.render();   // and it paints
 }
 

@@ -6,6 +6,7 @@
 #include "TFastLineSeries.h"
 #include "Unit1.h"
 #include "testsupport.h"
+#include "userlocale.h"
 #include "curve.h"
 
 #include <QtTest>
@@ -17,7 +18,7 @@
 namespace {
 
 // The table for P0 and P2 written out plainly: whole numbers in ASCII digits with a hyphen-minus,
-// as every locale QOR is tested in writes numbers below 1000.
+// as every locale QOR is tested in writes numbers below 1000 (tableInUsersLocale shows the rest).
 QString expectedTable(int p0, int p2)
 {
     QString text = QStringLiteral("\u0422\u0443\u043B\t\u0422\u043A\u043E\n");   // "Тул", "Тко"
@@ -42,6 +43,7 @@ private slots:
     void cleanup();
 
     void tableOfStartingCurve();
+    void tableInUsersLocale();
     void copyKeys_data();
     void copyKeys();
     void followsPressesAndZoom_data();
@@ -72,7 +74,6 @@ void TestCopy::init()
 void TestCopy::cleanup()
 {
     form.reset();
-    QLocale::setDefault(QLocale::system());
 }
 
 void TestCopy::zoomIntoMiddle()
@@ -104,26 +105,36 @@ void TestCopy::copyWithCtrlC()
     QVERIFY(clipboardData()->hasImage());
 }
 
-// The whole text for the starting curve, in the C locale and in German, where a formatter that
-// groups, pads or adds decimals would show it. The same rows run again with the process's own
-// locale (ctest runs this test under LC_ALL=de_DE.UTF-8 too).
+// The whole text for the starting curve: a header of the axis titles, then one row per sample.
 void TestCopy::tableOfStartingCurve()
 {
+    copyWithCtrlC();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(clipboardData()->text(), expectedTable(20, 10));
+    const QStringList lines = clipboardData()->text().split(u'\n');
+    QCOMPARE(lines.size(), 1 + 61 + 1);   // header, the samples, the empty end of the last line
+    QCOMPARE(lines[1], QStringLiteral("-40\t80"));
+    QCOMPARE(lines[61], QStringLiteral("20\t20"));
+}
 
-    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
-                                  QLocale::system()}) {
-        QLocale::setDefault(locale);
-        copyWithCtrlC();
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(clipboardData()->text(), expectedTable(20, 10));
-        const QStringList lines = clipboardData()->text().split(u'\n');
-        QCOMPARE(lines.size(), 1 + 61 + 1);   // header, the samples, the empty end of the last line
-        QCOMPARE(lines[1], QStringLiteral("-40\t80"));
-        QCOMPARE(lines[61], QStringLiteral("20\t20"));
-    }
-    if (qEnvironmentVariableIsSet("QOR_EXPECT_LOCALE"))
-        QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QOR_EXPECT_LOCALE"));
+// The table writes numbers as the user's locale does, so that a spreadsheet in that locale
+// reads them as numbers: thousands grouped, decimals after the locale's mark. The heating
+// curve's whole numbers under 100 look alike in every locale, so a chart of its own holds
+// thousands and fractions. (CTest runs this under C, de_DE and ru_RU.)
+void TestCopy::tableInUsersLocale()
+{
+    TChart chart;
+    chart.setBottomAxisTitle(QStringLiteral("X"));
+    chart.setLeftAxisTitle(QStringLiteral("Y"));
+    TFastLineSeries *series = chart.addSeries(std::make_unique<TFastLineSeries>());
+    series->addXY(1234.5, -0.25);
+    series->addXY(-2000, 3.125);
+    const QString nbsp(QChar(0x00A0));
+    QCOMPARE(chart.tableText(),
+             inUsersLocale("Y\tX\n-0.25\t1,234.5\n3.125\t-2,000\n",
+                           "Y\tX\n-0,25\t1.234,5\n3,125\t-2.000\n",
+                           "Y\tX\n-0,25\t1" + nbsp + "234,5\n3,125\t-2" + nbsp + "000\n"));
 }
 
 void TestCopy::copyKeys_data()

@@ -110,7 +110,7 @@ void TestNumbers::systemLocale()
         {"C", "-1,234.5"}, {"en_US", "-1,234.5"}, {"de_DE", "-1.234,5"},
         {"ru_RU", "-1" + Nbsp + "234,5"}, {"fr_FR", "-1" + Nnbsp + "234,5"}};
     if (!expected.contains(name))
-        QSKIP(qPrintable("no expectation for the locale " + name));
+        QFAIL(qPrintable("no expectation for the locale " + name + ": add one here"));
     QCOMPARE(numberText(-1234.5), expected.value(name));
     QCOMPARE(numberText(-45), QStringLiteral("-45"));   // the designed view's labels in any of them
 }

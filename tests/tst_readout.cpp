@@ -194,46 +194,72 @@ static QList<QPointF> heatingCurve(int p0, int p2)
     return points;
 }
 
+// Each row in the three languages the suite runs in (CTest runs it under C, de_DE and ru_RU);
+// the numbers are written as each locale writes them.
 void TestReadout::description_data()
 {
     QTest::addColumn<QList<QPointF>>("points");
     QTest::addColumn<QString>("expected");
+    const auto described = [](const char *english, const char *german, const char *russian) {
+        return inUsersLocale(QString::fromUtf8(english), QString::fromUtf8(german), QString::fromUtf8(russian));
+    };
     QTest::newRow("straight") << heatingCurve(20, 10)
-        << "Tko 80 at Tul -40, then falling to 20 at Tul 20";
+        << described("Tko 80 at Tul -40, then falling to 20 at Tul 20",
+                     "Tko 80 bei Tul -40, dann fallend auf 20 bei Tul 20",
+                     "Tko 80 при Tul -40, затем снижается до 20 при Tul 20");
     QTest::newRow("level at 95, then falling") << heatingCurve(20, 30)
-        << "Tko 95 from Tul -40 to -5, then falling to 20 at Tul 20";
+        << described("Tko 95 from Tul -40 to -5, then falling to 20 at Tul 20",
+                     "Tko 95 von Tul -40 bis -5, dann fallend auf 20 bei Tul 20",
+                     "Tko 95 от Tul -40 до -5, затем снижается до 20 при Tul 20");
     QTest::newRow("falling, then level at 1") << heatingCurve(0, 10)
-        << "Tko 40 at Tul -40, then falling to 1 at Tul -1, then Tko 1 up to Tul 20";
+        << described("Tko 40 at Tul -40, then falling to 1 at Tul -1, then Tko 1 up to Tul 20",
+                     "Tko 40 bei Tul -40, dann fallend auf 1 bei Tul -1, dann Tko 1 bis Tul 20",
+                     "Tko 40 при Tul -40, затем снижается до 1 при Tul -1, затем Tko 1 до Tul 20");
     QTest::newRow("level at 95 and at 1") << heatingCurve(0, 50)
-        << "Tko 95 from Tul -40 to -19, then falling to 1 at Tul 0, then Tko 1 up to Tul 20";
-    QTest::newRow("all at 95") << heatingCurve(50, 50) << "Tko 95 from Tul -40 to 20";
-    QTest::newRow("all at 1") << heatingCurve(0, 0) << "Tko 1 from Tul -40 to 20";
-    QTest::newRow("P2 = 0: vertical") << heatingCurve(20, 0) << "Tko 20 from Tul -40 to 20";
+        << described("Tko 95 from Tul -40 to -19, then falling to 1 at Tul 0, then Tko 1 up to Tul 20",
+                     "Tko 95 von Tul -40 bis -19, dann fallend auf 1 bei Tul 0, dann Tko 1 bis Tul 20",
+                     "Tko 95 от Tul -40 до -19, затем снижается до 1 при Tul 0, затем Tko 1 до Tul 20");
+    QTest::newRow("all at 95") << heatingCurve(50, 50)
+        << described("Tko 95 from Tul -40 to 20", "Tko 95 von Tul -40 bis 20", "Tko 95 от Tul -40 до 20");
+    QTest::newRow("all at 1") << heatingCurve(0, 0)
+        << described("Tko 1 from Tul -40 to 20", "Tko 1 von Tul -40 bis 20", "Tko 1 от Tul -40 до 20");
+    QTest::newRow("P2 = 0: vertical") << heatingCurve(20, 0)
+        << described("Tko 20 from Tul -40 to 20", "Tko 20 von Tul -40 bis 20", "Tko 20 от Tul -40 до 20");
     // truncation makes steps of several samples; only the last one, at the lowest Tko, is a run
     QTest::newRow("staircase, P2 = 1") << heatingCurve(20, 1)
-        << "Tko 26 at Tul -40, then falling to 20 at Tul 11, then Tko 20 up to Tul 20";
+        << described("Tko 26 at Tul -40, then falling to 20 at Tul 11, then Tko 20 up to Tul 20",
+                     "Tko 26 bei Tul -40, dann fallend auf 20 bei Tul 11, dann Tko 20 bis Tul 20",
+                     "Tko 26 при Tul -40, затем снижается до 20 при Tul 11, затем Tko 20 до Tul 20");
     QTest::newRow("staircase, P2 = 5") << heatingCurve(20, 5)
-        << "Tko 50 at Tul -40, then falling to 20 at Tul 19, then Tko 20 up to Tul 20";
+        << described("Tko 50 at Tul -40, then falling to 20 at Tul 19, then Tko 20 up to Tul 20",
+                     "Tko 50 bei Tul -40, dann fallend auf 20 bei Tul 19, dann Tko 20 bis Tul 20",
+                     "Tko 50 при Tul -40, затем снижается до 20 при Tul 19, затем Tko 20 до Tul 20");
     QTest::newRow("staircase, P2 = 9") << heatingCurve(20, 9)
-        << "Tko 74 at Tul -40, then falling to 20 at Tul 19, then Tko 20 up to Tul 20";
+        << described("Tko 74 at Tul -40, then falling to 20 at Tul 19, then Tko 20 up to Tul 20",
+                     "Tko 74 bei Tul -40, dann fallend auf 20 bei Tul 19, dann Tko 20 bis Tul 20",
+                     "Tko 74 при Tul -40, затем снижается до 20 при Tul 19, затем Tko 20 до Tul 20");
     // any series: read along Y whatever the order of its points
     QTest::newRow("rising, listed backwards") << QList<QPointF>{{3, 2}, {2, 1}, {1, 0}}
-        << "Tko 1 at Tul 0, then rising to 3 at Tul 2";
+        << described("Tko 1 at Tul 0, then rising to 3 at Tul 2",
+                     "Tko 1 bei Tul 0, dann steigend auf 3 bei Tul 2",
+                     "Tko 1 при Tul 0, затем растёт до 3 при Tul 2");
     QTest::newRow("a turn") << QList<QPointF>{{5, 0}, {1, 1}, {4, 2}}
-        << "Tko 5 at Tul 0, then falling to 1 at Tul 1, then rising to 4 at Tul 2";
+        << described("Tko 5 at Tul 0, then falling to 1 at Tul 1, then rising to 4 at Tul 2",
+                     "Tko 5 bei Tul 0, dann fallend auf 1 bei Tul 1, dann steigend auf 4 bei Tul 2",
+                     "Tko 5 при Tul 0, затем снижается до 1 при Tul 1, затем растёт до 4 при Tul 2");
     QTest::newRow("decimals and thousands") << QList<QPointF>{{1234.5, -0.25}, {0.5, 3}}
-        << "Tko " + chart::numberText(1234.5) + " at Tul " + chart::numberText(-0.25)
-               + ", then falling to " + chart::numberText(0.5) + " at Tul 3";
-    QTest::newRow("one sample") << QList<QPointF>{{7, -3}} << "Tko 7 at Tul -3";
-    QTest::newRow("none") << QList<QPointF>{} << "";
+        << described("Tko 1,234.5 at Tul -0.25, then falling to 0.5 at Tul 3",
+                     "Tko 1.234,5 bei Tul -0,25, dann fallend auf 0,5 bei Tul 3",
+                     "Tko 1\u00A0234,5 при Tul -0,25, затем снижается до 0,5 при Tul 3");
+    QTest::newRow("one sample") << QList<QPointF>{{7, -3}}
+        << described("Tko 7 at Tul -3", "Tko 7 bei Tul -3", "Tko 7 при Tul -3");
+    QTest::newRow("none") << QList<QPointF>{} << QString();
 }
 
 void TestReadout::description()
 {
     QFETCH(QList<QPointF>, points);
     QFETCH(QString, expected);
-    if (inUsersLocale("en", "de", "ru") != "en")
-        QSKIP("the shape is read here in English; tst_access reads it in German and Russian");
     std::vector<TChartPoint> pts;
     for (QPointF p : points)
         pts.push_back({p.x(), p.y(), chart::clBlack, QString()});

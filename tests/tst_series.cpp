@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 using XY = std::pair<double, double>;
@@ -96,26 +97,32 @@ void TestSeries::clearEmpties()
     QCOMPARE(s.count(), 61);
 }
 
+// The series' order for a few curves: its first and last points, and where the curve has a
+// limited run in the middle of the list, that stretch too.
 void TestSeries::curveOrder_data()
 {
     QTest::addColumn<int>("p0");
     QTest::addColumn<int>("p2");
     QTest::addColumn<std::vector<XY>>("head");
+    QTest::addColumn<std::vector<XY>>("middle");   // found once, in this order, anywhere
     QTest::addColumn<std::vector<XY>>("tail");
     QTest::newRow("start: straight, no equal X")
-        << 20 << 10 << std::vector<XY>{{20, 20}, {21, 19}, {22, 18}}
+        << 20 << 10 << std::vector<XY>{{20, 20}, {21, 19}, {22, 18}} << std::vector<XY>{}
         << std::vector<XY>{{79, -39}, {80, -40}};
+    // the run at 95 comes last, in sweep order, after the slope's warmest sample
     QTest::newRow("upper limit: a vertical run at 95")
         << 20 << 30 << std::vector<XY>{{20, 20}}
-        << std::vector<XY>{{92, -4}, {95, -40}, {95, -39}, {95, -38}};
+        << std::vector<XY>{{92, -4}, {95, -40}, {95, -39}, {95, -38}}
+        << std::vector<XY>{{95, -6}, {95, -5}};
     QTest::newRow("lower limit: a run at 1 first")
-        << 0 << 10 << std::vector<XY>{{1, -1}, {1, 0}, {1, 1}, {1, 2}}
+        << 0 << 10 << std::vector<XY>{{1, -1}, {1, 0}, {1, 1}, {1, 2}} << std::vector<XY>{}
         << std::vector<XY>{{40, -40}};
     QTest::newRow("slope 0.5: saw-tooth pairs")
         << 20 << 5 << std::vector<XY>{{20, 19}, {20, 20}, {21, 17}, {21, 18}, {22, 15}}
-        << std::vector<XY>{{49, -39}, {49, -38}, {50, -40}};
+        << std::vector<XY>{} << std::vector<XY>{{49, -39}, {49, -38}, {50, -40}};
     QTest::newRow("flat: all at P0 in sweep order")
-        << 7 << 0 << std::vector<XY>{{7, -40}, {7, -39}} << std::vector<XY>{{7, 19}, {7, 20}};
+        << 7 << 0 << std::vector<XY>{{7, -40}, {7, -39}} << std::vector<XY>{}
+        << std::vector<XY>{{7, 19}, {7, 20}};
 }
 
 void TestSeries::curveOrder()
@@ -123,21 +130,16 @@ void TestSeries::curveOrder()
     QFETCH(int, p0);
     QFETCH(int, p2);
     QFETCH(std::vector<XY>, head);
+    QFETCH(std::vector<XY>, middle);
     QFETCH(std::vector<XY>, tail);
     TFastLineSeries s;
     addCurve(s, p0, p2);
     const std::vector<XY> list = xyOf(s);
     QCOMPARE(int(list.size()), 61);
     QCOMPARE(std::vector<XY>(list.begin(), list.begin() + head.size()), head);
-    if (tail.size() > 2 && tail[1].first == 95) {
-        // the run at 95 is followed by the rest of it, up to Tul = -5
-        const auto at = std::find(list.begin(), list.end(), tail.front());
-        QVERIFY(at != list.end());
-        QCOMPARE(std::vector<XY>(at, at + tail.size()), tail);
-        QCOMPARE(list.back(), XY(95, -5));
-    } else {
-        QCOMPARE(std::vector<XY>(list.end() - tail.size(), list.end()), tail);
-    }
+    QCOMPARE(std::vector<XY>(list.end() - tail.size(), list.end()), tail);
+    if (!middle.empty())
+        QVERIFY(std::search(list.begin(), list.end(), middle.begin(), middle.end()) != list.end());
     for (std::size_t i = 1; i < list.size(); ++i)
         QVERIFY(list[i - 1].first <= list[i].first);
 }

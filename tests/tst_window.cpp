@@ -255,25 +255,28 @@ void TestWindow::resizeKeepsControlsAndScrolls()
 {
     auto *area = form->findChild<QScrollArea *>();
     QVERIFY(area);
-    form->resize(1400, 900);
-    QTest::qWait(10);
+    // the window system takes the new size in its own time; then the area lays itself out
+    const auto resizeTo = [&](QSize size) {
+        form->resize(size);
+        QTRY_COMPARE(form->size(), size);
+        QTRY_COMPARE(area->size(), form->size());
+        settle();
+    };
+    resizeTo({1400, 900});
     QCOMPARE(form->GroupBox1->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 0));
     QCOMPARE(form->Chart1->geometry(), QRect(168, 24, 841, 457));
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     QVERIFY(!area->verticalScrollBar()->isVisible());
 
-    form->resize(1017, 489);
-    QTest::qWait(10);
+    resizeTo({1017, 489});
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     QVERIFY(!area->verticalScrollBar()->isVisible());
 
-    form->resize(600, 489 + 100);
-    QTest::qWait(10);
+    resizeTo({600, 489 + 100});
     QVERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(!area->verticalScrollBar()->isVisible());
 
-    form->resize(600, 300);
-    QTest::qWait(10);
+    resizeTo({600, 300});
     QVERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->isVisible());
     QCOMPARE(form->Chart1->size(), QSize(841, 457));

@@ -10,11 +10,12 @@ QOR_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev lib
 QOR_RUN_PACKAGES=(fonts-liberation qt6-wayland qt6-translations-l10n)
 # To test it: its own X servers and the tools that drive and look at them, valgrind, a Wayland
 # compositor, the accessibility stack and a screen reader, locales, translation tools, and the
-# checks of the install tree and the package.
+# checks of the install tree and the package, and sudo for the test that works as a contributor
+# who is not root.
 QOR_TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-xserver-utils xclip imagemagick desktop-file-utils
                    valgrind weston locales at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
                    orca speech-dispatcher speech-dispatcher-audio-plugins libasound2-data
-                   lintian appstream dpkg-dev file man-db)
+                   lintian appstream dpkg-dev file man-db sudo)
 
 # qor_setup [more packages...]: installs what building and running need, and the packages named.
 qor_setup() {

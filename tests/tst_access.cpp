@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "TChart.h"
 #include "Unit1.h"
+#include "formsuite.h"
 #include "testsupport.h"
 #include "curve.h"
 #include "userlocale.h"
@@ -30,13 +31,10 @@ QString textOf(QWidget *widget, QAccessible::Text what)
 
 }  // namespace
 
-class TestAccess : public QObject
+class TestAccess : public FormSuite
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void buttons_data();
     void buttons();
     void labelsSayTheirText();
@@ -48,25 +46,7 @@ private slots:
     void pressAnnouncesTheValue();
     void chartListsItsSamples();
 
-private:
-    std::unique_ptr<TForm1> form;
 };
-
-void TestAccess::initTestCase()
-{
-    prepareApplication();
-}
-
-void TestAccess::init()
-{
-    form = showDesignedForm();
-    QVERIFY(form);
-}
-
-void TestAccess::cleanup()
-{
-    form.reset();
-}
 
 void TestAccess::buttons_data()
 {

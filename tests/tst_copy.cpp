@@ -5,6 +5,7 @@
 #include "TChart.h"
 #include "TFastLineSeries.h"
 #include "Unit1.h"
+#include "formsuite.h"
 #include "testsupport.h"
 #include "userlocale.h"
 #include "curve.h"
@@ -34,13 +35,10 @@ const QMimeData *clipboardData()
 
 }  // namespace
 
-class TestCopy : public QObject
+class TestCopy : public FormSuite
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void tableOfStartingCurve();
     void tableInUsersLocale();
@@ -57,24 +55,7 @@ private:
     void panBy(QPoint distance);
     void copyWithCtrlC();
 
-    std::unique_ptr<TForm1> form;
 };
-
-void TestCopy::initTestCase()
-{
-    prepareApplication();
-}
-
-void TestCopy::init()
-{
-    form = showDesignedForm();
-    QVERIFY(form);
-}
-
-void TestCopy::cleanup()
-{
-    form.reset();
-}
 
 void TestCopy::zoomIntoMiddle()
 {

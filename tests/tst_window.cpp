@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "curve.h"
 #include "designedchart.h"
+#include "formsuite.h"
 #include "testsupport.h"
 #include "userlocale.h"
 
@@ -49,13 +50,10 @@ void verifySeriesIsCurve(const TForm1 &f)
 
 }  // namespace
 
-class TestWindow : public QObject
+class TestWindow : public FormSuite
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
 
     void startUpLoadsNoImagePlugin();   // first: later tests may load plugins on purpose
     void layout_data();
@@ -80,25 +78,7 @@ private slots:
     void qtSpeaksTheUsersLanguage();
     void numbersLeaveTheCLibraryEnglish();
 
-private:
-    std::unique_ptr<TForm1> form;
 };
-
-void TestWindow::initTestCase()
-{
-    prepareApplication();
-}
-
-void TestWindow::init()
-{
-    form = showDesignedForm();
-    QVERIFY(form);
-}
-
-void TestWindow::cleanup()
-{
-    form.reset();
-}
 
 // Nothing on the first screen needs an image plugin; loading them cost start-up time (and the
 // style's pixmaps behind them failed on 8-bit displays).

@@ -9,6 +9,9 @@ if [ -z "${out:-}" ] || [ ! -d "$out" ]; then
     echo "FAIL: xlib.sh needs \$out set to an existing directory (got '${out:-}')"
     exit 1
 fi
+# Qt's runtime files too (else it falls back to a folder in /tmp shared by every run)
+export XDG_RUNTIME_DIR="$out/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 fail=0
 pass() { echo "PASS: $*"; }

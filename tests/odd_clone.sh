@@ -15,7 +15,7 @@ failed() { echo "FAIL: $*"; fail=1; }
 
 rm -rf "$work"
 mkdir -p "$work"
-command -v git >/dev/null && git -C "$src" rev-parse --git-dir >/dev/null 2>&1 || {
+command -v git >/dev/null && git -c safe.directory='*' -C "$src" rev-parse --git-dir >/dev/null 2>&1 || {
     echo "FAIL: $src is not a git clone (or git is missing)"
     exit 1
 }
@@ -53,7 +53,7 @@ fi
 
 clone="$base/Grüße vom Bau/qor"
 mkdir -p "$clone"
-(cd "$src" && git ls-files -z --cached --others --exclude-standard | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+(cd "$src" && git -c safe.directory='*' ls-files -z --cached --others --exclude-standard | xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
     tar --null -T - -cf -) | tar -xf - -C "$clone" || { echo "FAIL: could not copy the tree to $clone"; exit 1; }
 [ -n "$user" ] && chown -R "$user:" "$base"
 echo "clone in '$clone'${user:+, as user $user}"

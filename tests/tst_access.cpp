@@ -79,7 +79,7 @@ void TestAccess::buttons_data()
             << QString("sb%1minus").arg(p)
             << inUsersLocale("Lower %1", "%1 verringern", "Уменьшить %1").arg(p)
             << inUsersLocale("Lowers %1 by one, down to 0, and redraws the curve",
-                             "Verringert %1 um eins, bis hinab auf 0, und zeichnet die Kurve neu",
+                             "Verringert %1 um eins, aber nicht unter 0, und zeichnet die Kurve neu",
                              "Уменьшает %1 на единицу, но не ниже 0, и перерисовывает кривую").arg(p)
             << -1;
         QTest::addRow("raise %s", p)

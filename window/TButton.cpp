@@ -10,6 +10,20 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool heldKey(int key) { return isEnter(key) || key == Qt::Key_Space; }
 
+// The key's state on the X server, asked only where KeyHold needs it: while repeats come in pairs.
+std::optional<bool> heldNowIfNeeded(const QKeyEvent *event)
+{
+    return reportRepeatsWithoutReleases() ? std::nullopt : keyHeldNow(event->nativeScanCode());
+}
+
+// The event without Qt's repeat flag, which Qt sets for a release and a press with the same time
+// stamp: QPushButton would ignore a real Space typed that fast. KeyHold has decided already.
+QKeyEvent unmarked(const QKeyEvent &e)
+{
+    return QKeyEvent(e.type(), e.key(), e.modifiers(), e.nativeScanCode(), e.nativeVirtualKey(),
+                     e.nativeModifiers(), e.text(), false, e.count(), e.device());
+}
+
 // The keypad's Enter carries KeypadModifier; only Shift, Ctrl and Alt rule the key out.
 bool blockedEnter(const QKeyEvent *event)
 {
@@ -26,15 +40,14 @@ void TButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     const KeyHold::Press step = m_keys.press(key, event->isAutoRepeat(), event->timestamp(),
-                                             keyHeldNow(event->nativeScanCode()));
+                                             heldNowIfNeeded(event));
     event->accept();   // handled (or deliberately ignored) here; not passed to the window
-    if (step == KeyHold::Press::Drop)
-        return;
     if (isEnter(key)) {
         if (!blockedEnter(event) && isEnabled())
             click();
     } else if (step == KeyHold::Press::First) {
-        QPushButton::keyPressEvent(event);   // Space: shown pressed until released
+        QKeyEvent press = unmarked(*event);
+        QPushButton::keyPressEvent(&press);   // Space: shown pressed until released
     }
 }
 
@@ -46,10 +59,19 @@ void TButton::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     const KeyHold::Release up = m_keys.release(key, event->isAutoRepeat(), event->timestamp(),
-                                               keyHeldNow(event->nativeScanCode()));
+                                               heldNowIfNeeded(event));
     event->accept();
-    if (up == KeyHold::Release::Real && key == Qt::Key_Space)
-        QPushButton::keyReleaseEvent(event);   // clicks if Space pressed it down
+    if (up == KeyHold::Release::Real && key == Qt::Key_Space) {
+        QKeyEvent release = unmarked(*event);
+        QPushButton::keyReleaseEvent(&release);   // clicks if Space pressed it down
+    }
+}
+
+void TButton::focusInEvent(QFocusEvent *event)
+{
+    // before this button's first key; the request is made once for the whole program
+    m_keys.setRepeatsWithoutReleases(reportRepeatsWithoutReleases());
+    QPushButton::focusInEvent(event);
 }
 
 void TButton::focusOutEvent(QFocusEvent *event)

@@ -3,6 +3,8 @@
 #include "keystate.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -72,6 +74,17 @@ void TButton::focusInEvent(QFocusEvent *event)
     // before this button's first key; the request is made once for the whole program
     m_keys.setRepeatsWithoutReleases(reportRepeatsWithoutReleases());
     QPushButton::focusInEvent(event);
+}
+
+// QPushButton's own painting, with a painter in the button's direction: a painter starts with
+// the application's, whose bidi rules would show "<<" as ">>" under a right-to-left locale.
+void TButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    p.setLayoutDirection(layoutDirection());
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    p.drawControl(QStyle::CE_PushButton, option);
 }
 
 void TButton::focusOutEvent(QFocusEvent *event)

@@ -5,6 +5,9 @@
 // auto-repeat the keyboard sent while held, and stop when the key is let go; Space presses
 // once, on release, however long it was held. Presses typed faster than a millisecond apart
 // each count. KeyHold tells repeats from presses by what the window system says.
+//
+// The text is laid out in the button's own direction, not the application's: "<<" stays "<<"
+// in a left-to-right form on a right-to-left desktop.
 #pragma once
 
 #include "keyhold.h"
@@ -21,6 +24,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

@@ -27,7 +27,9 @@ which_p0() {
     local p2=$1 expected=$2 low=$3 high=$4 end p name candidates
     [ "$low" -lt 0 ] && low=0
     [ "$high" -gt 50 ] && high=50
-    candidates="$expected $(seq "$low" "$high" | grep -vx "$expected")"
+    [ "$expected" -lt 0 ] && expected=0
+    [ "$expected" -gt 50 ] && expected=50
+    candidates="$expected $(seq "$low" "$high" | grep -vx -e "$expected")"
     end=$(deadline 10)
     while :; do
         screenshot "$out/now.png" || abort "no screenshot (see $out/import.log)"
@@ -57,7 +59,8 @@ echo "load: pids$load_pids"
 p0=20 p2=10 counts=()
 # check_burst KEY DIRECTION MARKER: after a burst on P0's ">>" (DIRECTION 1) or "<<" (-1), the
 # MARKER keys raise P2 by one at the usual pace; once P2 shows it, every press of the burst has
-# been handled, so the P0 on screen is final.
+# been handled, so the P0 on screen is final. (Where dropped presses left P0 near 0 or 50, a
+# later count stops at the bound.)
 check_burst() {
     local key=$1 dir=$2 marker=$3 got steps
     keys $marker

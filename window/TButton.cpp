@@ -41,6 +41,7 @@ void TButton::keyPressEvent(QKeyEvent *event)
         QPushButton::keyPressEvent(event);
         return;
     }
+    m_keys.setRepeatsWithoutReleases(reportRepeatsWithoutReleases());
     const KeyHold::Press step = m_keys.press(key, event->isAutoRepeat(), event->timestamp(),
                                              heldNowIfNeeded(event));
     event->accept();   // handled (or deliberately ignored) here; not passed to the window
@@ -60,6 +61,7 @@ void TButton::keyReleaseEvent(QKeyEvent *event)
         QPushButton::keyReleaseEvent(event);
         return;
     }
+    m_keys.setRepeatsWithoutReleases(reportRepeatsWithoutReleases());
     const KeyHold::Release up = m_keys.release(key, event->isAutoRepeat(), event->timestamp(),
                                                heldNowIfNeeded(event));
     event->accept();
@@ -71,8 +73,9 @@ void TButton::keyReleaseEvent(QKeyEvent *event)
 
 void TButton::focusInEvent(QFocusEvent *event)
 {
-    // before this button's first key; the request is made once for the whole program
-    m_keys.setRepeatsWithoutReleases(reportRepeatsWithoutReleases());
+    // asked before the first key comes, so that its repeats come without releases already; the
+    // request is made once for the whole program
+    reportRepeatsWithoutReleases();
     QPushButton::focusInEvent(event);
 }
 

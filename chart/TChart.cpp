@@ -93,7 +93,7 @@ QString TChart::describe() const
     QStringList parts;
     for (const auto &s : m_series) {
         if (!s->points().empty())
-            parts << chart::describeSeries(s->points(), m_bottomAxis.title, m_leftAxis.title);
+            parts << chart::describeSeries(s->points(), bottomAxisSpokenTitle(), leftAxisSpokenTitle());
     }
     return parts.join(QStringLiteral("; "));
 }

@@ -32,6 +32,7 @@ struct TChartAxis {
     double minimum = 0;
     double maximum = 0;
     QString title;
+    QString spokenTitle;       // the title as screen readers say it; the drawn one when empty
     int titleAngle = 0;        // 0: horizontal; 90: turned to read upwards
     QFont titleFont;
 };
@@ -47,10 +48,12 @@ class TChart : public QWidget
     Q_PROPERTY(double bottomAxisMinimum READ bottomAxisMinimum WRITE setBottomAxisMinimum)
     Q_PROPERTY(double bottomAxisMaximum READ bottomAxisMaximum WRITE setBottomAxisMaximum)
     Q_PROPERTY(QString bottomAxisTitle READ bottomAxisTitle WRITE setBottomAxisTitle)
+    Q_PROPERTY(QString bottomAxisSpokenTitle READ bottomAxisSpokenTitle WRITE setBottomAxisSpokenTitle)
     Q_PROPERTY(bool leftAxisAutomatic READ leftAxisAutomatic WRITE setLeftAxisAutomatic)
     Q_PROPERTY(double leftAxisMinimum READ leftAxisMinimum WRITE setLeftAxisMinimum)
     Q_PROPERTY(double leftAxisMaximum READ leftAxisMaximum WRITE setLeftAxisMaximum)
     Q_PROPERTY(QString leftAxisTitle READ leftAxisTitle WRITE setLeftAxisTitle)
+    Q_PROPERTY(QString leftAxisSpokenTitle READ leftAxisSpokenTitle WRITE setLeftAxisSpokenTitle)
     Q_PROPERTY(int leftAxisTitleAngle READ leftAxisTitleAngle WRITE setLeftAxisTitleAngle)
     Q_PROPERTY(QFont leftAxisTitleFont READ leftAxisTitleFont WRITE setLeftAxisTitleFont)
     Q_PROPERTY(bool legendVisible READ legendVisible WRITE setLegendVisible)
@@ -84,6 +87,10 @@ public:
     void setBottomAxisMaximum(double v);
     QString bottomAxisTitle() const { return m_bottomAxis.title; }
     void setBottomAxisTitle(const QString &t);
+    // What screen readers say for the title: a voice of another language spells a title in a
+    // foreign script letter by letter. The drawn title when none is set.
+    QString bottomAxisSpokenTitle() const { return spoken(m_bottomAxis); }
+    void setBottomAxisSpokenTitle(const QString &t) { m_bottomAxis.spokenTitle = t; }
 
     bool leftAxisAutomatic() const { return m_leftAxis.automatic; }
     void setLeftAxisAutomatic(bool on);
@@ -93,6 +100,8 @@ public:
     void setLeftAxisMaximum(double v);
     QString leftAxisTitle() const { return m_leftAxis.title; }
     void setLeftAxisTitle(const QString &t);
+    QString leftAxisSpokenTitle() const { return spoken(m_leftAxis); }
+    void setLeftAxisSpokenTitle(const QString &t) { m_leftAxis.spokenTitle = t; }
     int leftAxisTitleAngle() const { return m_leftAxis.titleAngle; }
     void setLeftAxisTitleAngle(int degrees);
     QFont leftAxisTitleFont() const { return m_leftAxis.titleFont; }
@@ -132,7 +141,7 @@ public:
     void seriesChanged();
 
     // What a screen reader says of the chart in place of the picture: the shape of each series,
-    // in the axes' own titles ("Тко 80 at Тул -40, then falling to 20 at Тул 20").
+    // in the axes' spoken titles ("Tko 80 at Tul -40, then falling to 20 at Tul 20").
     QString describe() const;
 
 protected:
@@ -144,6 +153,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    static QString spoken(const TChartAxis &axis) { return axis.spokenTitle.isEmpty() ? axis.title : axis.spokenTitle; }
+
     void settingChanged();
     void paintChart(QPainter &p);
     chart::AxisRange axisRange(const TChartAxis &axis, bool horizontal) const;

@@ -76,7 +76,7 @@ private:
     {
         const TChartPoint p = TChartAccessible::rows(m_chart)[std::size_t(m_row)];
         const ChartGeometry g = m_chart->chartGeometry();
-        return QPoint(int(g.xMap.toPixel(p.x)), int(g.yMap.toPixel(p.y)));
+        return QPoint(chart::pixelInt(g.xMap.toPixel(p.x)), chart::pixelInt(g.yMap.toPixel(p.y)));
     }
 
     QPointer<TChart> m_chart;
@@ -121,7 +121,7 @@ int TChartAccessible::columnCount() const { return chart()->series(0) ? Columns 
 
 QString TChartAccessible::columnDescription(int column) const
 {
-    return column == 0 ? chart()->leftAxisTitle() : column == 1 ? chart()->bottomAxisTitle() : QString();
+    return column == 0 ? chart()->leftAxisSpokenTitle() : column == 1 ? chart()->bottomAxisSpokenTitle() : QString();
 }
 
 int TChartAccessible::childCount() const { return rowCount() * columnCount(); }

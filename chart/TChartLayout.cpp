@@ -15,7 +15,7 @@ namespace {
 
 int px(double v)
 {
-    return int(std::lround(v));
+    return chart::pixelInt(v);
 }
 
 // Passes that narrow the plot for wider bottom labels; one or two settle it in practice.

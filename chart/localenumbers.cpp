@@ -31,4 +31,20 @@ QString numberText(double value)
     return QString::fromStdString(formatNumber(value, systemNumberSymbols()));
 }
 
+QString withoutBidiMarks(QString text)
+{
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x200E || u == 0x200F || u == 0x061C       // LRM, RLM, ALM
+               || (u >= 0x202A && u <= 0x202E)                  // embeddings and overrides
+               || (u >= 0x2066 && u <= 0x2069);                 // isolates
+    });
+    return text;
+}
+
+QString plainNumberText(double value)
+{
+    return withoutBidiMarks(numberText(value));
+}
+
 }  // namespace chart

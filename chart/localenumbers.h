@@ -19,4 +19,12 @@ const NumberSymbols &systemNumberSymbols();
 // `value` in the chart's number format with the system locale's symbols.
 QString numberText(double value);
 
+// `text` without the invisible bidirectional marks some locales write around a sign (Hebrew puts
+// U+200E before its minus). Tables for other programs leave them out: a spreadsheet takes a
+// number with a mark for text. On screen they stay, where they keep the sign in its place.
+QString withoutBidiMarks(QString text);
+
+// numberText() for such tables.
+QString plainNumberText(double value);
+
 }  // namespace chart

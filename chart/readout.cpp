@@ -58,8 +58,11 @@ QString readoutText(const std::vector<TChartPoint> &points, SampleRun run, const
     }
     const QString suffix = unit.isEmpty() ? QString() : QLatin1Char(' ') + unit;
     QString yText = numberText(lo);
-    if (hi > lo)
-        yText += QChar(0x2026) + numberText(hi);   // ellipsis: the run's coldest to warmest
+    if (hi > lo) {
+        //: Tooltip: the values of a level run, coldest to warmest, such as "−40 to −5"; words or
+        //: a spaced dash, so that nothing runs into their minus signs.
+        yText = QCoreApplication::translate("TChart", "%1 to %2").arg(yText, numberText(hi));
+    }
     //: Tooltip of the sample under the mouse: %1 = %2 is the Y axis' title and value(s), %4 = %5
     //: the X axis' title and value; %3 is the unit with its leading space, or nothing.
     return QCoreApplication::translate("TChart", "%1 = %2%3 → %4 = %5%3")
@@ -168,7 +171,7 @@ QString seriesTable(const std::vector<TChartPoint> &points, const QString &xName
     const QChar tab = u'\t', newline = u'\n';
     QString text = yName + tab + xName + newline;
     for (const TChartPoint &p : inAscendingY(points))
-        text += numberText(p.y) + tab + numberText(p.x) + newline;
+        text += plainNumberText(p.y) + tab + plainNumberText(p.x) + newline;
     return text;
 }
 

@@ -53,7 +53,8 @@ QString describeSeries(const std::vector<TChartPoint> &points, const QString &xN
                        const QString &yName);
 
 // The series as a tab-separated table for the clipboard: a header row "yName<TAB>xName", then
-// one row "y<TAB>x" per point in inAscendingY's order, each row ended by a newline. Numbers as numberText writes them.
+// one row "y<TAB>x" per point in inAscendingY's order, each row ended by a newline. Numbers as
+// plainNumberText writes them: the screen's, without bidirectional marks.
 QString seriesTable(const std::vector<TChartPoint> &points, const QString &xName,
                     const QString &yName);
 

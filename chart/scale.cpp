@@ -110,6 +110,13 @@ double ScaleMap::toData(double pixel) const
     return m_d1 + (pixel - m_p1) / m_factor;
 }
 
+int pixelInt(double pixel)
+{
+    if (std::isnan(pixel))
+        return 0;
+    return int(std::lround(std::clamp(pixel, double(-PixelLimit), double(PixelLimit))));
+}
+
 AxisRange clampView(AxisRange range)
 {
     double lo = range.minimum, hi = range.maximum;

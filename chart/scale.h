@@ -2,7 +2,8 @@
 //  - computeTicks divides an axis range into label positions 1, 2 or 5 x 10^n apart, as close as
 //    the labels allow without crowding, plus the minor ticks between them;
 //  - ScaleMap converts data values to pixels and back (painting and the mouse share it);
-//  - clampView keeps a zoomed or panned range finite and wide enough to label.
+//  - clampView keeps a zoomed or panned range finite and wide enough to label;
+//  - pixelInt turns a pixel position into an int that can't overflow, however far the view went.
 #pragma once
 
 #include <functional>
@@ -56,6 +57,12 @@ public:
 private:
     double m_d1 = 0, m_d2 = 1, m_p1 = 0, m_p2 = 1, m_factor = 1;
 };
+
+// A pixel position rounded to an int and held within +-PixelLimit: far beyond any screen, with
+// room for offsets added to it. A deep zoom or a far pan puts points billions of pixels away,
+// where a plain int conversion is undefined. NaN gives 0.
+inline constexpr int PixelLimit = 1 << 24;
+int pixelInt(double pixel);
 
 // Zoom and pan limits: a view never moves its centre beyond +-ViewLimit and is never narrower
 // than MinSpan (or a billionth of its distance from zero), so labels stay distinct and finite.

@@ -69,13 +69,13 @@ def run(session):
     chart = find(frame, R.CHART, "Heating curve chart")
     check(chart is not None, "the chart is a chart called Heating curve chart")
     if chart is not None:
-        check(chart.get_description() == "Тко 80 at Тул -40, then falling to 20 at Тул 20",
+        check(chart.get_description() == "Tko 80 at Tul -40, then falling to 20 at Tul 20",
               "the chart describes the curve: " + chart.get_description())
         table = chart   # the accessible implements the Table interface itself
         check("Table" in table.get_interfaces() and table.get_n_rows() == 61 and table.get_n_columns() == 2,
               "the chart is a table of 61 samples in 2 columns")
         if table is not None:
-            check([table.get_column_description(c) for c in (0, 1)] == ["Тул", "Тко"], "columns Тул, Тко")
+            check([table.get_column_description(c) for c in (0, 1)] == ["Tul", "Tko"], "columns Tul, Tko")
             cells = [table.get_accessible_at(r, c).get_name() for r, c in ((0, 0), (0, 1), (60, 0), (60, 1))]
             check(cells == ["-40 °C", "80 °C", "20 °C", "20 °C"], "first and last samples: " + str(cells))
 
@@ -93,7 +93,7 @@ def run(session):
     mark = len(heard)
     session.key("Return")
     check(wait_for(lambda: said(mark)) == ["P0 21"], "Return: a notification says P0 21")
-    check(wait_for(lambda: "Тко 82 at" in (chart.get_description() or "")), "the chart's description follows")
+    check(wait_for(lambda: "Tko 82 at" in (chart.get_description() or "")), "the chart's description follows")
     notice = frame.get_child_at_index(frame.get_child_count() - 1)
     check(notice.get_role() == R.NOTIFICATION and notice.get_name() == "P0 21",
           "the notification is the window's last child")

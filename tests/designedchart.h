@@ -6,6 +6,7 @@
 #include "TFastLineSeries.h"
 #include "curve.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 
@@ -28,10 +29,12 @@ inline TFastLineSeries *setUpAsDesigned(TChart &chart, int p0 = 20, int p2 = 10)
     chart.setBottomAxisAutomatic(false);
     chart.setBottomAxisMaximum(100);
     chart.setBottomAxisTitle(QStringLiteral("Тко"));
+    chart.setBottomAxisSpokenTitle(QCoreApplication::translate("TForm1", "Tko"));   // as Unit1.ui
     chart.setLeftAxisAutomatic(false);
     chart.setLeftAxisMinimum(-45);
     chart.setLeftAxisMaximum(25);
     chart.setLeftAxisTitle(QStringLiteral("Тул"));
+    chart.setLeftAxisSpokenTitle(QCoreApplication::translate("TForm1", "Tul"));
     chart.setLeftAxisTitleAngle(0);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSize(10);

@@ -59,7 +59,7 @@ void TestAccess::buttons_data()
             << QString("sb%1minus").arg(p)
             << inUsersLocale("Lower %1", "%1 verringern", "Уменьшить %1").arg(p)
             << inUsersLocale("Lowers %1 by one, down to 0, and redraws the curve",
-                             "Verringert %1 um eins, bis hinab auf 0, und zeichnet die Kurve neu",
+                             "Verringert %1 um eins, aber nicht unter 0, und zeichnet die Kurve neu",
                              "Уменьшает %1 на единицу, но не ниже 0, и перерисовывает кривую").arg(p)
             << -1;
         QTest::addRow("raise %s", p)
@@ -107,31 +107,32 @@ void TestAccess::chartFollowsTheCurve_data()
 {
     QTest::addColumn<QStringList>("presses");
     QTest::addColumn<QString>("description");
-    // the shape in the user's language; whole numbers below 1,000 read alike in all three
+    // the shape in the user's language; whole numbers below 1,000 read alike in all three; the
+    // axes' titles in the letters the user's voice reads as words
     const auto described = [](const char *english, const char *german, const char *russian) {
         return inUsersLocale(QString::fromUtf8(english), QString::fromUtf8(german), QString::fromUtf8(russian));
     };
     QTest::newRow("at start") << QStringList{}
-        << described("Тко 80 at Тул -40, then falling to 20 at Тул 20",
-                     "Тко 80 bei Тул -40, dann fallend auf 20 bei Тул 20",
+        << described("Tko 80 at Tul -40, then falling to 20 at Tul 20",
+                     "Tko 80 bei Tul -40, dann fallend auf 20 bei Tul 20",
                      "Тко 80 при Тул -40, затем снижается до 20 при Тул 20");
     QTest::newRow("P0 raised") << QStringList{"sbP0plus"}
-        << described("Тко 82 at Тул -40, then falling to 22 at Тул 20",
-                     "Тко 82 bei Тул -40, dann fallend auf 22 bei Тул 20",
+        << described("Tko 82 at Tul -40, then falling to 22 at Tul 20",
+                     "Tko 82 bei Tul -40, dann fallend auf 22 bei Tul 20",
                      "Тко 82 при Тул -40, затем снижается до 22 при Тул 20");
     QTest::newRow("P2 lowered") << QStringList{"sbP2minus"}
-        << described("Тко 74 at Тул -40, then falling to 20 at Тул 19, then Тко 20 up to Тул 20",
-                     "Тко 74 bei Тул -40, dann fallend auf 20 bei Тул 19, dann Тко 20 bis Тул 20",
+        << described("Tko 74 at Tul -40, then falling to 20 at Tul 19, then Tko 20 up to Tul 20",
+                     "Tko 74 bei Tul -40, dann fallend auf 20 bei Tul 19, dann Tko 20 bis Tul 20",
                      "Тко 74 при Тул -40, затем снижается до 20 при Тул 19, затем Тко 20 до Тул 20");
     QTest::newRow("P2 at 0: flat") << QStringList(10, "sbP2minus")
-        << described("Тко 20 from Тул -40 to 20", "Тко 20 von Тул -40 bis 20", "Тко 20 от Тул -40 до 20");
+        << described("Tko 20 from Tul -40 to 20", "Tko 20 von Tul -40 bis 20", "Тко 20 от Тул -40 до 20");
     QTest::newRow("P2 at 30: limited") << QStringList(20, "sbP2plus")
-        << described("Тко 95 from Тул -40 to -5, then falling to 20 at Тул 20",
-                     "Тко 95 von Тул -40 bis -5, dann fallend auf 20 bei Тул 20",
+        << described("Tko 95 from Tul -40 to -5, then falling to 20 at Tul 20",
+                     "Tko 95 von Tul -40 bis -5, dann fallend auf 20 bei Tul 20",
                      "Тко 95 от Тул -40 до -5, затем снижается до 20 при Тул 20");
     QTest::newRow("P0 at 0: limited below") << QStringList(20, "sbP0minus")
-        << described("Тко 40 at Тул -40, then falling to 1 at Тул -1, then Тко 1 up to Тул 20",
-                     "Тко 40 bei Тул -40, dann fallend auf 1 bei Тул -1, dann Тко 1 bis Тул 20",
+        << described("Tko 40 at Tul -40, then falling to 1 at Tul -1, then Tko 1 up to Tul 20",
+                     "Tko 40 bei Tul -40, dann fallend auf 1 bei Tul -1, dann Tko 1 bis Tul 20",
                      "Тко 40 при Тул -40, затем снижается до 1 при Тул -1, затем Тко 1 до Тул 20");
 }
 
@@ -239,8 +240,8 @@ void TestAccess::chartListsItsSamples()
     QVERIFY(table);
     QCOMPARE(table->rowCount(), curve::SampleCount);
     QCOMPARE(table->columnCount(), 2);
-    QCOMPARE(table->columnDescription(0), QStringLiteral("Тул"));
-    QCOMPARE(table->columnDescription(1), QStringLiteral("Тко"));
+    QCOMPARE(table->columnDescription(0), inUsersLocale("Tul", "Tul", "Тул"));
+    QCOMPARE(table->columnDescription(1), inUsersLocale("Tko", "Tko", "Тко"));
     const auto cell = [&](int row, int column) { return table->cellAt(row, column)->text(QAccessible::Name); };
     QCOMPARE(cell(0, 0), QStringLiteral("-40 °C"));
     QCOMPARE(cell(0, 1), QStringLiteral("80 °C"));

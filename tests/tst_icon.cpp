@@ -1,5 +1,5 @@
 // The window carries the program's icon at the sizes window managers draw it in, and the application
-// names the desktop entry that the install puts beside it.
+// names the desktop entry that the install puts beside it and the version the project sets.
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -12,6 +12,7 @@ class TestIcon : public QObject
 private slots:
     void windowShowsTheIcon();
     void desktopEntryNamed();
+    void versionOfTheProject();
 };
 
 void TestIcon::windowShowsTheIcon()
@@ -33,6 +34,12 @@ void TestIcon::desktopEntryNamed()
 {
     prepareApplication();
     QVERIFY(QFile::exists(QStringLiteral(QOR_DATA_DIR "/%1.desktop").arg(QGuiApplication::desktopFileName())));
+}
+
+void TestIcon::versionOfTheProject()
+{
+    prepareApplication();
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(QOR_PROJECT_VERSION));
 }
 
 QTEST_MAIN(TestIcon)

@@ -28,6 +28,7 @@ private slots:
     void locales_data();
     void locales();
     void otherScripts();
+    void tablesWithoutBidiMarks();
     void systemLocale();
     void notTheCLibrarysLocale();
 };
@@ -94,6 +95,17 @@ void TestNumbers::otherScripts()
     QCOMPARE(inLocale(-1234.5, "sv_SE"), QStringLiteral("\u22121\u00a0234,5"));
     QCOMPARE(inLocale(-1234.5, "he_IL"), QStringLiteral("\u200e-1,234.5"));
     QCOMPARE(inLocale(-1234.5, "ar_EG"), QStringLiteral("\u061c-\u0661\u066c\u0662\u0663\u0664\u066b\u0665"));
+}
+
+// The marks go from tables; the characters a number is written with stay, the locale's own minus
+// and digits among them.
+void TestNumbers::tablesWithoutBidiMarks()
+{
+    QCOMPARE(withoutBidiMarks(inLocale(-1234.5, "he_IL")), QStringLiteral("-1,234.5"));
+    QCOMPARE(withoutBidiMarks(inLocale(-1234.5, "ar_EG")),
+             QStringLiteral("-\u0661\u066c\u0662\u0663\u0664\u066b\u0665"));
+    QCOMPARE(withoutBidiMarks(inLocale(-1234.5, "sv_SE")), QStringLiteral("\u22121\u00a0234,5"));
+    QCOMPARE(withoutBidiMarks(QStringLiteral("\u202b\u2067-5\u2069\u202c\u200f")), QStringLiteral("-5"));
 }
 
 // What the program shows is written with the symbols of the locale the environment sets

@@ -11,10 +11,12 @@
 #include "Unit1.h"
 #include "curve.h"
 #include "localenumbers.h"
+#include "scale.h"
 #include "testsupport.h"
 #include "windowinput.h"
 
 #include <QtTest>
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
@@ -568,6 +570,22 @@ void TestRandom::extremeViews()
     qInfo("after 200 zooms: bottom %s, left %s; slowest repaint %lld us",
           qPrintable(rangeText(form->Chart1->bottomAxisView())),
           qPrintable(rangeText(form->Chart1->leftAxisView())), slowest);
+
+    // a screen reader asking for every cell: each answers with a place an int can hold, and
+    // those far from the view say they are off screen (the sanitizer build traps an overflow)
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(form->Chart1);
+    QVERIFY(table);
+    QCOMPARE(table->childCount(), 2 * curve::SampleCount);
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface *cell = table->child(i);
+        QVERIFY(cell);
+        const QRect place = cell->rect();
+        QVERIFY2(std::abs(qint64(place.center().x())) <= 2 * chart::PixelLimit
+                     && std::abs(qint64(place.center().y())) <= 2 * chart::PixelLimit,
+                 qPrintable(QString("cell %1 at (%2, %3)").arg(i).arg(place.x()).arg(place.y())));
+        if (pan)
+            QVERIFY2(cell->state().offscreen, qPrintable(QString("cell %1").arg(i)));
+    }
 
     // still responsive: a press retunes the curve and the chart repaints from the loop
     const int painted = form->Chart1->paintCount();

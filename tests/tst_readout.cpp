@@ -103,13 +103,22 @@ void TestReadout::choice_data()
     // P2 = 50: neighbouring samples are 5 apart in Tko, some 37 px
     QTest::newRow("between two far apart") << 20 << 50 << View::Designed << QPointF(92.5, 5.5) << at << "";
     QTest::newRow("on the run at the upper limit") << 20 << 30 << View::Designed << QPointF(95, -20)
-                                                   << QPointF(-3, 2) << "Тул = -40…-5 °C → Тко = 95 °C";
+                                                   << QPointF(-3, 2)
+                                                   << inUsersLocale("Тул = -40 to -5 °C → Тко = 95 °C",
+                                                                    "Тул = -40 bis -5 °C → Тко = 95 °C",
+                                                                    "Тул = от -40 до -5 °C → Тко = 95 °C");
     QTest::newRow("on the run at the lower limit") << 0 << 10 << View::Designed << QPointF(1, 20) << at
-                                                   << "Тул = -1…20 °C → Тко = 1 °C";
+                                                   << inUsersLocale("Тул = -1 to 20 °C → Тко = 1 °C",
+                                                                    "Тул = -1 bis 20 °C → Тко = 1 °C",
+                                                                    "Тул = от -1 до 20 °C → Тко = 1 °C");
     QTest::newRow("on a saw-tooth pair") << 20 << 5 << View::Designed << QPointF(20, 19) << at
-                                         << "Тул = 19…20 °C → Тко = 20 °C";
+                                         << inUsersLocale("Тул = 19 to 20 °C → Тко = 20 °C",
+                                                          "Тул = 19 bis 20 °C → Тко = 20 °C",
+                                                          "Тул = от 19 до 20 °C → Тко = 20 °C");
     QTest::newRow("one vertical stroke") << 20 << 0 << View::Designed << QPointF(20, 0) << at
-                                         << "Тул = -40…20 °C → Тко = 20 °C";
+                                         << inUsersLocale("Тул = -40 to 20 °C → Тко = 20 °C",
+                                                          "Тул = -40 bis 20 °C → Тко = 20 °C",
+                                                          "Тул = от -40 до 20 °C → Тко = 20 °C");
     QTest::newRow("outside the plot, left of the axis") << 0 << 10 << View::Designed << QPointF(1, 20)
                                                         << QPointF(-8, 0) << "";
     QTest::newRow("zoomed: the sample where it is drawn now") << 20 << 10 << View::Zoomed
@@ -172,7 +181,9 @@ void TestReadout::text_data()
                                                               "Y = -0,25 m → X = 1.234,5 m",
                                                               "Y = -0,25 m → X = 1\u00a0234,5 m");
     QTest::newRow("a run, listed out of order") << "°C" << QList<QPointF>{{95, -5}, {95, -40}, {95, -6}}
-                                                << "Y = -40…-5 °C → X = 95 °C";
+                                                << inUsersLocale("Y = -40 to -5 °C → X = 95 °C",
+                                                                 "Y = -40 bis -5 °C → X = 95 °C",
+                                                                 "Y = от -40 до -5 °C → X = 95 °C");
 }
 
 void TestReadout::text()

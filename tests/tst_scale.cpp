@@ -25,6 +25,8 @@ private slots:
     void map_data();
     void map();
     void degenerateMap();
+    void pixelInts_data();
+    void pixelInts();
     void views_data();
     void views();
 };
@@ -176,6 +178,28 @@ void TestScale::degenerateMap()
     QCOMPARE(m.toPixel(7), 0.0);
     QCOMPARE(m.toData(42), 5.0);
     QVERIFY(std::isfinite(m.toData(1e9)));
+}
+
+void TestScale::pixelInts_data()
+{
+    QTest::addColumn<double>("pixel");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("on screen, rounded") << 123.5 << 124;
+    QTest::newRow("negative, rounded away from zero") << -2.5 << -3;
+    // what a point of the curve gives at a view of 1e12 zoomed in 200 times
+    QTest::newRow("billions left") << -3.98e9 << -PixelLimit;
+    QTest::newRow("billions right") << 3.98e9 << PixelLimit;
+    QTest::newRow("beyond long long") << 1e300 << PixelLimit;
+    QTest::newRow("-inf") << -qInf() << -PixelLimit;
+    QTest::newRow("nan") << qQNaN() << 0;
+}
+
+// Every double pixel becomes an int in range (the sanitizer build traps an overflowing cast).
+void TestScale::pixelInts()
+{
+    QFETCH(double, pixel);
+    QFETCH(int, expected);
+    QCOMPARE(pixelInt(pixel), expected);
 }
 
 void TestScale::views_data()

@@ -45,6 +45,11 @@
         <comment>joins the parts of a curve&apos;s description</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>Tooltip: the values of a level run, coldest to warmest, such as &quot;−40 to −5&quot;; words or a spaced dash, so that nothing runs into their minus signs.</extracomment>
+        <translation>от %1 до %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -89,6 +94,16 @@
         <source>%1 %2</source>
         <extracomment>a screen reader&apos;s announcement after a press: the parameter and its new value, &quot;P0 21&quot;</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Tko</source>
+        <extracomment>the bottom axis&apos; title Тко (the flow temperature) as a screen reader says it: Latin letters, which a voice of a language not written in Cyrillic reads as a word</extracomment>
+        <translation>Тко</translation>
+    </message>
+    <message>
+        <source>Tul</source>
+        <extracomment>the left axis&apos; title Тул (the outdoor temperature) as a screen reader says it: Latin letters, which a voice of a language not written in Cyrillic reads as a word</extracomment>
+        <translation>Тул</translation>
     </message>
 </context>
 </TS>

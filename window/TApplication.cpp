@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "designfonts.h"
 #include "outsideclose.h"
+#include "qorversion.h"
 #include "startup.h"
 
 #include <QIcon>
@@ -96,6 +97,7 @@ void prepareApplication()
     std::setlocale(LC_NUMERIC, "C");
     installTranslations();
     QApplication::setApplicationName(QStringLiteral("qor"));
+    QApplication::setApplicationVersion(QStringLiteral(QOR_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("QOR"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutes();

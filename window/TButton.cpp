@@ -3,12 +3,28 @@
 #include "keystate.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool heldKey(int key) { return isEnter(key) || key == Qt::Key_Space; }
+
+// The key's state on the X server, asked only where KeyHold needs it: while repeats come in pairs.
+std::optional<bool> heldNowIfNeeded(const QKeyEvent *event)
+{
+    return reportRepeatsWithoutReleases() ? std::nullopt : keyHeldNow(event->nativeScanCode());
+}
+
+// The event without Qt's repeat flag, which Qt sets for a release and a press with the same time
+// stamp: QPushButton would ignore a real Space typed that fast. KeyHold has decided already.
+QKeyEvent unmarked(const QKeyEvent &e)
+{
+    return QKeyEvent(e.type(), e.key(), e.modifiers(), e.nativeScanCode(), e.nativeVirtualKey(),
+                     e.nativeModifiers(), e.text(), false, e.count(), e.device());
+}
 
 // The keypad's Enter carries KeypadModifier; only Shift, Ctrl and Alt rule the key out.
 bool blockedEnter(const QKeyEvent *event)
@@ -25,16 +41,16 @@ void TButton::keyPressEvent(QKeyEvent *event)
         QPushButton::keyPressEvent(event);
         return;
     }
+    m_keys.setRepeatsWithoutReleases(reportRepeatsWithoutReleases());
     const KeyHold::Press step = m_keys.press(key, event->isAutoRepeat(), event->timestamp(),
-                                             keyHeldNow(event->nativeScanCode()));
+                                             heldNowIfNeeded(event));
     event->accept();   // handled (or deliberately ignored) here; not passed to the window
-    if (step == KeyHold::Press::Drop)
-        return;
     if (isEnter(key)) {
         if (!blockedEnter(event) && isEnabled())
             click();
     } else if (step == KeyHold::Press::First) {
-        QPushButton::keyPressEvent(event);   // Space: shown pressed until released
+        QKeyEvent press = unmarked(*event);
+        QPushButton::keyPressEvent(&press);   // Space: shown pressed until released
     }
 }
 
@@ -45,11 +61,33 @@ void TButton::keyReleaseEvent(QKeyEvent *event)
         QPushButton::keyReleaseEvent(event);
         return;
     }
+    m_keys.setRepeatsWithoutReleases(reportRepeatsWithoutReleases());
     const KeyHold::Release up = m_keys.release(key, event->isAutoRepeat(), event->timestamp(),
-                                               keyHeldNow(event->nativeScanCode()));
+                                               heldNowIfNeeded(event));
     event->accept();
-    if (up == KeyHold::Release::Real && key == Qt::Key_Space)
-        QPushButton::keyReleaseEvent(event);   // clicks if Space pressed it down
+    if (up == KeyHold::Release::Real && key == Qt::Key_Space) {
+        QKeyEvent release = unmarked(*event);
+        QPushButton::keyReleaseEvent(&release);   // clicks if Space pressed it down
+    }
+}
+
+void TButton::focusInEvent(QFocusEvent *event)
+{
+    // asked before the first key comes, so that its repeats come without releases already; the
+    // request is made once for the whole program
+    reportRepeatsWithoutReleases();
+    QPushButton::focusInEvent(event);
+}
+
+// QPushButton's own painting, with a painter in the button's direction: a painter starts with
+// the application's, whose bidi rules would show "<<" as ">>" under a right-to-left locale.
+void TButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    p.setLayoutDirection(layoutDirection());
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    p.drawControl(QStyle::CE_PushButton, option);
 }
 
 void TButton::focusOutEvent(QFocusEvent *event)

@@ -2,9 +2,12 @@
 // was designed for. Enter with Shift, Ctrl or Alt does nothing.
 //
 // Held keys act as there: Enter and Return press on the key's press and again on every
-// auto-repeat the keyboard sends while held, and stop the moment the key is let go (repeats
-// still queued then are dropped); Space presses once, on release, however long it was held.
-// KeyHold tells repeats from presses whether or not Qt marks them.
+// auto-repeat the keyboard sent while held, and stop when the key is let go; Space presses
+// once, on release, however long it was held. Presses typed faster than a millisecond apart
+// each count. KeyHold tells repeats from presses by what the window system says.
+//
+// The text is laid out in the button's own direction, not the application's: "<<" stays "<<"
+// in a left-to-right form on a right-to-left desktop.
 #pragma once
 
 #include "keyhold.h"
@@ -20,6 +23,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

@@ -21,6 +21,7 @@ int TGroupBox::frameTop() const
 void TGroupBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    p.setLayoutDirection(layoutDirection());   // a painter starts with the application's
 
     // The caption first: where its text ends is where the top line starts again. Behind it is
     // the box's own background, as the line stops short of it.

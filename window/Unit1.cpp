@@ -27,6 +27,10 @@ using Unit1::P2;
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
+    // Unit1.ui sets the form, its scroll area and the area's contents (made before they have a
+    // parent to inherit it from) left-to-right: the controls have fixed places, which a
+    // right-to-left locale (or -reverse) would otherwise mirror around them. Qt's own dialogs and
+    // any new window still follow the locale.
     Ui::TForm1 layout;
     layout.setupUi(this);
     GroupBox1 = layout.GroupBox1;

@@ -1,10 +1,17 @@
 // Tells a key's first press from the presses its auto-repeat sends while it is held, and a real
-// release from the releases X sends between repeats. Qt marks repeats only when it sees an
-// X release and the press that follows it together; under load it often doesn't, so the marking
-// alone would count a held key at random. Three more signs are used: a press while the key is
-// already down is a repeat; a press with the same server time as the release before it is a
-// repeat (X sends the pair at once); and, where the window system can say, the key's real state
-// now: a repeat handled after the key was let go is dropped, so releasing stops at once.
+// release from the releases some window systems send between repeats, by what the window system
+// says, never by the time alone (scripts, switch access and a busy server send real presses in
+// the same millisecond as the release before them).
+//
+// Where the X server reports repeats as presses alone (XKB's detectable auto-repeat, which the
+// program asks for), that is all it takes: a press while the key is down is a repeat, and every
+// release is real, whatever Qt's repeat flag says (Qt sets it for any release and press that
+// share a time stamp). Every repeat that came before the release counts, however late it is
+// handled; none come after it.
+//
+// Elsewhere repeats come as release/press pairs. A pair is a repeat when Qt marks it and the key
+// is not known to be up, or when it shares its time with the release and the key is known to be
+// down at this moment (the X server's state, where it can say).
 //
 // Plain logic: the caller passes in what it knows about each event.
 #pragma once
@@ -15,8 +22,11 @@
 class KeyHold
 {
 public:
-    enum class Press { First, Repeat, Drop };
+    enum class Press { First, Repeat };
     enum class Release { Real, Ignore };
+
+    // Whether repeats arrive as presses without releases between them (see above).
+    void setRepeatsWithoutReleases(bool on) { m_withoutReleases = on; }
 
     // `marked`: the window system flagged the event as an auto-repeat. `time`: its timestamp in
     // ms, 0 when unknown. `heldNow`: whether the key is down at this moment, when known.
@@ -33,4 +43,5 @@ private:
         unsigned long releasedAt = 0;   // the time of the last release seen, real or not
     };
     std::map<int, State> m_keys;
+    bool m_withoutReleases = false;
 };

@@ -1,10 +1,16 @@
-// Whether a key is down at this moment on the window system, asked of the X server. The key is
-// named by the native scan code of its event (the X keycode). Empty where it can't be known:
-// other platforms, or no keycode.
+// What the window system can say about held keys.
 #pragma once
 
 #include <QtGlobal>
 
 #include <optional>
 
+// Whether a key is down at this moment on the window system, asked of the X server. The key is
+// named by the native scan code of its event (the X keycode). Empty where it can't be known:
+// other platforms, or no keycode.
 std::optional<bool> keyHeldNow(quint32 nativeScanCode);
+
+// Asks the X server, once, to send a held key's repeats as presses alone, with no release between
+// them (XKB's detectable auto-repeat), so that every release means the key went up. True when the
+// server agreed; false on other platforms or without XKB.
+bool reportRepeatsWithoutReleases();

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The designed window on a real X server (its own Xvfb, no window manager) on a right-to-left
+# desktop: under Hebrew (Qt's catalogue turns the application right-to-left) and with Qt's
+# -reverse, the window looks exactly as under C, a click on P0's "<<" lowers P0, and Right moves
+# the focus forwards, to P0's ">>", as in the design. Screenshots are left in the output directory.
+#
+#   rtl_window.sh QOR OUTPUT_DIR CURVE_PIXELS LOCPATH
+set -u
+qor=$1 out=$2 curve_pixels=$3 locpath=$4
+
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
+
+# pass, failed, abort, start_xvfb, start_qor, focus_qor, await_curve, stop_pid
+. "$(dirname "$0")/xlib.sh"
+require_tools Xvfb xdotool xwininfo import convert compare
+
+# P0's "<<" in the form: the panel at 16,24 in the group box, the button at 56,12 in the panel,
+# 33x25 pixels; its middle.
+MinusX=$((16 + 56 + 16)) MinusY=$((24 + 12 + 12))
+
+"$curve_pixels" 20 10 >"$out/start.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+"$curve_pixels" 19 10 20 10 >"$out/lowered.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+"$curve_pixels" 20 10 19 10 >"$out/raised.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+
+start_xvfb 1600x1000x24
+
+# one_run NAME LOCALE [QOR ARGS...]: the window under LOCALE, compared with C's, then worked.
+one_run() {
+    local name=$1 locale=$2
+    shift 2
+    LOCPATH=$locpath LC_ALL=$locale LANG=$locale LANGUAGE= start_qor "$@"
+    await_curve start || { failed "$name: the starting curve is not where it belongs"; stop_pid "$qor_pid"; return; }
+    import -window "$win" "$out/$name.png" 2>>"$out/import.log" || abort "could not grab the window"
+    if [ "$name" != C ]; then
+        local differing
+        differing=$(compare -metric AE "$out/C.png" "$out/$name.png" "$out/$name-diff.png" 2>&1)
+        [ "$differing" = 0 ] && pass "$name: the window is the same as under C, pixel for pixel" \
+            || failed "$name: $differing pixels differ from C (see $out/$name-diff.png)"
+    fi
+
+    xdotool mousemove $((wx + MinusX)) $((wy + MinusY)) click 1 mousemove 1599 999 \
+        || abort "xdotool could not click"
+    await_curve lowered && pass "$name: a click on P0's << lowers P0" \
+        || failed "$name: a click on P0's << did not lower P0 to 19"
+    focus_qor
+    xdotool key Right Return || abort "xdotool key failed"
+    await_curve raised && pass "$name: Right moves the focus to P0's >>, Return raises P0" \
+        || failed "$name: Right and Return did not raise P0 (the focus went elsewhere)"
+    stop_pid "$qor_pid"
+    qor_pid=
+}
+
+one_run C C
+one_run he_IL he_IL.UTF-8
+one_run C-reverse C -reverse
+one_run he_IL-reverse he_IL.UTF-8 -reverse
+
+echo "screenshots in $out; took ${SECONDS}s"
+[ "$fail" -eq 0 ] && echo "PASS" || { echo "--- qor output:"; cat "$out/qor.log"; }
+exit "$fail"

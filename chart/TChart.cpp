@@ -3,6 +3,7 @@
 #include "designfont.h"
 #include "fontfamily.h"
 #include "readout.h"
+#include "reference.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -41,6 +42,16 @@ QFont arial(int pixelSize)
     f.setPixelSize(pixelSize);
     f.setBold(false);   // set, so that the widget's own font never lends the chart its weight
     return withInstalledFamily(f);
+}
+
+// The reference curve the texts compare the first series with: the first later series that has a
+// title and points.
+const TFastLineSeries *referenceSeries(const std::vector<std::unique_ptr<TFastLineSeries>> &series)
+{
+    for (std::size_t i = 1; i < series.size(); ++i)
+        if (!series[i]->title().isEmpty() && series[i]->count() > 0)
+            return series[i].get();
+    return nullptr;
 }
 
 }  // namespace
@@ -92,9 +103,12 @@ QString TChart::describe() const
 {
     QStringList parts;
     for (const auto &s : m_series) {
-        if (!s->points().empty())
+        if (!s->points().empty() && s->title().isEmpty())
             parts << chart::describeSeries(s->points(), m_bottomAxis.title, m_leftAxis.title);
     }
+    if (const TFastLineSeries *reference = referenceSeries(m_series))
+        parts << chart::describeDifference(m_series.front()->points(), reference->points(),
+                                           reference->title(), m_readoutUnit);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -162,6 +176,9 @@ void TChart::undoZoom()
 QString TChart::tableText() const
 {
     const TFastLineSeries *first = series(0);
+    if (const TFastLineSeries *reference = referenceSeries(m_series))
+        return chart::seriesTableWithReference(first->points(), reference->points(),
+                                               m_bottomAxis.title, m_leftAxis.title, reference->title());
     return chart::seriesTable(first ? first->points() : std::vector<TChartPoint>{},
                               m_bottomAxis.title, m_leftAxis.title);
 }
@@ -296,10 +313,12 @@ void TChart::showReadout(QPoint pos, QPoint globalPos)
         hideReadout();
         return;
     }
-    QToolTip::showText(globalPos,
-                       chart::readoutText(first->points(), *run, m_bottomAxis.title,
-                                          m_leftAxis.title, m_readoutUnit),
-                       this);
+    QString text = chart::readoutText(first->points(), *run, m_bottomAxis.title, m_leftAxis.title,
+                                      m_readoutUnit);
+    if (const TFastLineSeries *reference = referenceSeries(m_series))
+        text += chart::referenceReadout(first->points(), *run, reference->points(),
+                                        reference->title(), m_readoutUnit);
+    QToolTip::showText(globalPos, text, this);
     m_readoutShown = true;
 }
 

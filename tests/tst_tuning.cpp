@@ -273,13 +273,13 @@ void TestTuning::designPointInput_data()
     QTest::addColumn<QString>("reason");   // empty: accepted
     QTest::newRow("whole numbers") << "-14" << "55" << "";
     QTest::newRow("typographic minus") << QStringLiteral("\u221214") << "55" << "";
-    QTest::newRow("empty") << "" << "55" << "Enter Tul and the wanted Tko.";
-    QTest::newRow("not a number") << "cold" << "55" << "Tul must be a whole number.";
-    QTest::newRow("a fraction") << "-14" << "55.5" << "Tko must be a whole number.";
-    QTest::newRow("Tul below -40") << "-41" << "55" << "Tul must be from −40 to 20 °C.";
-    QTest::newRow("Tul above 20") << "21" << "55" << "Tul must be from −40 to 20 °C.";
-    QTest::newRow("Tko 0") << "-14" << "0" << "Tko must be from 1 to 95 °C.";
-    QTest::newRow("Tko 96") << "-14" << "96" << "Tko must be from 1 to 95 °C.";
+    QTest::newRow("empty") << "" << "55" << "Enter Тул and the wanted Тко.";
+    QTest::newRow("not a number") << "cold" << "55" << "Тул must be a whole number.";
+    QTest::newRow("a fraction") << "-14" << "55.5" << "Тко must be a whole number.";
+    QTest::newRow("Tul below -40") << "-41" << "55" << "Тул must be from −40 to 20 °C.";
+    QTest::newRow("Tul above 20") << "21" << "55" << "Тул must be from −40 to 20 °C.";
+    QTest::newRow("Tko 0") << "-14" << "0" << "Тко must be from 1 to 95 °C.";
+    QTest::newRow("Tko 96") << "-14" << "96" << "Тко must be from 1 to 95 °C.";
 }
 
 void TestTuning::designPointInput()
@@ -304,7 +304,7 @@ void TestTuning::designPointInput()
         return;
     }
     QCOMPARE(dialog->resultLabel->text(),
-             QStringLiteral("Nearest: P0 20, P2 10\nAt Tul -14 °C: Tko 54 °C (55 °C wanted; whole steps come no nearer)."));
+             QStringLiteral("Nearest: P0 20, P2 10\nAt Тул -14 °C: Тко 54 °C (55 °C wanted; whole steps come no nearer)."));
     QTest::keyClick(dialog->tkoEdit, Qt::Key_Return);
     QTRY_VERIFY(!form->findChild<DesignPointDialog *>());
 }

@@ -44,18 +44,18 @@ DesignPointDialog::DesignPointDialog(int currentP0, int currentP2, QWidget *pare
     tulEdit = new QLineEdit(this);
     tkoEdit = new QLineEdit(this);
     //: the design point's outdoor temperature, -40 to 20
-    form->addRow(tr("&Outdoor temperature Tul (−40…20 °C):"), tulEdit);
+    form->addRow(tr("&Outdoor temperature Тул (−40…20 °C):"), tulEdit);
     //: the circuit temperature wanted at that outdoor temperature, 1 to 95
-    form->addRow(tr("&Wanted Tko (1…95 °C):"), tkoEdit);
+    form->addRow(tr("&Wanted Тко (1…95 °C):"), tkoEdit);
     //: unticked, P0 stays as it is and only P2 is sought; ticked, a second point fits P0 too
     secondPoint = new QCheckBox(tr("&Fit P0 too, through a second point (P0 %1 kept otherwise)").arg(currentP0), this);
     form->addRow(secondPoint);
     tul2Edit = new QLineEdit(this);
     tko2Edit = new QLineEdit(this);
     //: the second point's outdoor temperature
-    form->addRow(tr("Second point's T&ul:"), tul2Edit);
+    form->addRow(tr("Second &point: outdoor Тул:"), tul2Edit);
     //: the Tko wanted at the second point
-    form->addRow(tr("Second point's T&ko:"), tko2Edit);
+    form->addRow(tr("Second point: wa&nted Тко:"), tko2Edit);
 
     resultLabel = new QLabel(this);
     resultLabel->setWordWrap(true);
@@ -90,13 +90,13 @@ DesignPointDialog::Reading DesignPointDialog::read() const
         const auto t = wholeNumber(tul->text()), k = wholeNumber(tko->text());
         if (tul->text().trimmed().isEmpty() || tko->text().trimmed().isEmpty())
             //: why Apply is disabled: a field is empty
-            reason = DesignPointDialog::tr("Enter Tul and the wanted Tko.");
+            reason = DesignPointDialog::tr("Enter Тул and the wanted Тко.");
         else if (!t)
             //: why Apply is disabled
-            reason = DesignPointDialog::tr("Tul must be a whole number.");
+            reason = DesignPointDialog::tr("Тул must be a whole number.");
         else if (!k)
             //: why Apply is disabled
-            reason = DesignPointDialog::tr("Tko must be a whole number.");
+            reason = DesignPointDialog::tr("Тко must be a whole number.");
         else
             return curve::DesignPoint{*t, *k};
         return std::nullopt;
@@ -119,11 +119,11 @@ DesignPointDialog::Reading DesignPointDialog::read() const
         switch (*error) {
         case curve::DesignError::TulOutOfRange:
             //: why Apply is disabled
-            reading.reason = tr("Tul must be from −40 to 20 °C.");
+            reading.reason = tr("Тул must be from −40 to 20 °C.");
             break;
         case curve::DesignError::TkoOutOfRange:
             //: why Apply is disabled
-            reading.reason = tr("Tko must be from 1 to 95 °C.");
+            reading.reason = tr("Тко must be from 1 to 95 °C.");
             break;
         case curve::DesignError::SameTul:
             //: why Apply is disabled: one curve has one Tko at each Tul
@@ -161,13 +161,13 @@ void DesignPointDialog::update()
         const QString tul = degrees(want.Tul), got = degrees(m_answer->got[i]), wanted = degrees(want.Tko);
         if (m_answer->got[i] == want.Tko)
             //: what the nearest curve gives at a point: exactly what was wanted
-            lines << tr("At Tul %1: Tko %2, as wanted.").arg(tul, got);
+            lines << tr("At Тул %1: Тко %2, as wanted.").arg(tul, got);
         else if (m_answer->reachable[i])
             //: what the nearest curve gives at a point: near, since P0/P2 move in whole steps
-            lines << tr("At Tul %1: Tko %2 (%3 wanted; whole steps come no nearer).").arg(tul, got, wanted);
+            lines << tr("At Тул %1: Тко %2 (%3 wanted; whole steps come no nearer).").arg(tul, got, wanted);
         else
             //: what the nearest curve gives at a point: no allowed curve gives the wanted value there
-            lines << tr("At Tul %1: Tko %2 (%3 wanted is out of reach there).").arg(tul, got, wanted);
+            lines << tr("At Тул %1: Тко %2 (%3 wanted is out of reach there).").arg(tul, got, wanted);
     }
     resultLabel->setText(lines.join(QLatin1Char('\n')));
 }

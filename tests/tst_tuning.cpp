@@ -377,7 +377,7 @@ void TestTuning::menuKeysOpenTheMenu()
     QCOMPARE(entries.last(), QStringLiteral("Keys and &mouse"));
     // the keyboard works the menu: Escape closes it, and it leaves nothing behind
     QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!form->findChild<QMenu *>(QStringLiteral("chartMenu")));
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 void TestTuning::helpListsEveryKey()

@@ -61,7 +61,7 @@ TForm1::TForm1(QWidget *parent)
     copy->setKeys(copyKeys);
     connect(copy, &QShortcut::activated, Chart1, &TChart::copyToClipboard);
     auto *restore = new QShortcut(QKeySequence(Qt::Key_Home), this);
-    connect(restore, &QShortcut::activated, Chart1, &TChart::undoZoom);
+    connect(restore, &QShortcut::activated, Chart1, &TChart::restoreView);
     addKeepAction(*this);
     addDesignPointAction(*this);
     addHelpAction(*this);

@@ -48,11 +48,16 @@ QList<QAction *> chartMenuActions(const QWidget &form)
 
 QMenu *makeChartMenu(QWidget &form)
 {
-    auto *menu = new QMenu(&form);
-    menu->setObjectName(QStringLiteral("chartMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    //: the chart's context menu, as screen readers name it
-    menu->setAccessibleName(ChartMenu::tr("Chart"));
+    // One menu, filled afresh each time: a screen reader meets the same menu object again, as
+    // it would a menu bar's, rather than a new one in the place of one it knew.
+    auto *menu = form.findChild<QMenu *>(QStringLiteral("chartMenu"), Qt::FindDirectChildrenOnly);
+    if (!menu) {
+        menu = new QMenu(&form);
+        menu->setObjectName(QStringLiteral("chartMenu"));
+        //: the chart's context menu, as screen readers name it
+        menu->setAccessibleName(ChartMenu::tr("Chart"));
+    }
+    menu->clear();
     for (QAction *action : chartMenuActions(form)) {
         if (action)
             menu->addAction(action);
@@ -64,6 +69,9 @@ QMenu *makeChartMenu(QWidget &form)
 
 void addChartMenu(TForm1 &form)
 {
+    QObject::connect(form.Chart1, &TChart::contextMenuRequested, &form,
+                     [&form](QPoint globalPos) { popUp(form, globalPos); });
+
     // The keyboard's way to the same menu; not in the menu itself.
     auto *action = new QAction(&form);
     action->setObjectName(QStringLiteral("actionChartMenu"));

@@ -16,7 +16,7 @@ class TForm1;
 // that both have entries.
 QList<QAction *> chartMenuActions(const QWidget &form);
 
-// A menu of the above, deleted when it closes.
+// The form's one chart menu, filled with the above.
 QMenu *makeChartMenu(QWidget &form);
 
 // Opens the menu at `globalPos` on a right click, and at the chart on Menu and Shift+F10.

@@ -11,6 +11,7 @@
 #include "keyshelp.h"
 #include "localenumbers.h"
 #include "testsupport.h"
+#include "userlocale.h"
 
 #include <QtTest>
 #include <QAction>
@@ -87,6 +88,7 @@ private slots:
     void menuKeysOpenTheMenu_data();
     void menuKeysOpenTheMenu();
     void helpListsEveryKey();
+    void textsInTheUsersLanguage();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -401,6 +403,32 @@ void TestTuning::helpListsEveryKey()
     QVERIFY(does.contains(QStringLiteral("Move the chart's view")));
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(!form->findChild<KeysHelp *>());
+}
+
+// Run again under de_DE and ru_RU: the menu, the tooltip, the table and the description speak
+// the user's language, with the user's numbers.
+void TestTuning::textsInTheUsersLanguage()
+{
+    if (qEnvironmentVariableIsSet("QOR_EXPECT_LOCALE"))
+        QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QOR_EXPECT_LOCALE"));
+    QAction *keep = action(*form, "actionKeep");
+    QCOMPARE(keep->text(), inUsersLocale("&Keep the curve", "Kurve &merken", "&Запомнить кривую"));
+    keep->trigger();
+    QCOMPARE(keep->text(), inUsersLocale("&Forget the kept curve", "Gemerkte Kurve &vergessen",
+                                         "&Забыть запомненную кривую"));
+    QCOMPARE(action(*form, "actionHelp")->text(), inUsersLocale("Keys and &mouse", "Tasten und &Maus", "Клавиши и &мышь"));
+    form->sbP0minus->click();
+    TChart &chart = *form->Chart1;
+    settle();
+    const QString minus10 = chart::numberText(-10);
+    QCOMPARE(restAt(chart, pixelOf(chart, 48, -10)),
+             QStringLiteral("Тул = %1 °C → Тко = 48 °C").arg(minus10)
+                 + inUsersLocale(", kept 50 °C", ", gemerkt 50 °C", ", запомненная 50 °C"));
+    QVERIFY(chart.tableText().startsWith(QStringLiteral("Тул\tТко\t") + inUsersLocale("kept", "gemerkt", "запомненная")));
+    QVERIFY2(chart.describe().endsWith(inUsersLocale("; 2 °C lower than the kept curve",
+                                                     "; 2 °C niedriger als die Kurve „gemerkt“",
+                                                     "; на 2 °C ниже, чем запомненная кривая")),
+             qPrintable(chart.describe()));
 }
 
 QTEST_MAIN(TestTuning)

@@ -177,20 +177,22 @@ void paintBackground(QPainter &p, const BackgroundLook &s, LabelCache &labels)
     drawAxisTitles(p, s);
 }
 
-// The series lie on top of grid and axes, clipped to the plot.
+// The series lie on top of grid and axes, clipped to the plot; the first (the live curve) is
+// drawn last, over any reference curves.
 void drawSeries(QPainter &p, const ChartGeometry &g,
                 const std::vector<std::unique_ptr<TFastLineSeries>> &series)
 {
     p.save();
     p.setClipRect(g.plotRect);
-    for (const auto &s : series) {
+    for (auto it = series.rbegin(); it != series.rend(); ++it) {
+        const auto &s = *it;
         const TChartPen &pen = s->linePen();
         QPolygonF line;
         line.reserve(s->count());
         for (const TChartPoint &pt : s->points())
             line << QPointF(g.xMap.toPixel(pt.x), g.yMap.toPixel(pt.y));
         const double reach = pen.width + 1.0;
-        p.setPen(QPen(chart::toQColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(chart::toQColor(pen.color), pen.width, pen.style, Qt::RoundCap, Qt::RoundJoin));
         for (const QPolygonF &part : chart::clipPolyline(line, QRectF(g.plotRect).adjusted(-reach, -reach, reach, reach)))
             p.drawPolyline(part);
     }
@@ -272,6 +274,6 @@ void TChart::paintChart(QPainter &p)
         p.drawRect(g.zoomRect);
     }
 
-    if (!m_series.empty())
+    if (!m_series.empty() && m_series.front()->showInLegend())
         drawLegend(p, g, *m_series.front(), m_labelFont, font(), m_labels);
 }

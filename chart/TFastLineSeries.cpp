@@ -32,6 +32,24 @@ void TFastLineSeries::setLinePenWidth(int width)
     changed();
 }
 
+void TFastLineSeries::setLinePenStyle(Qt::PenStyle style)
+{
+    m_linePen.style = style;
+    changed();
+}
+
+void TFastLineSeries::setTitle(const QString &title)
+{
+    m_title = title;
+    changed();
+}
+
+void TFastLineSeries::setShowInLegend(bool on)
+{
+    m_showInLegend = on;
+    changed();
+}
+
 void TFastLineSeries::changed()
 {
     if (m_chart)

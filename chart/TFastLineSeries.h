@@ -6,6 +6,7 @@
 #include "tcolor.h"
 
 #include <QString>
+#include <Qt>
 
 #include <vector>
 
@@ -21,6 +22,7 @@ struct TChartPoint {
 struct TChartPen {
     chart::TColor color = chart::clRed;
     int width = 1;
+    Qt::PenStyle style = Qt::SolidLine;
 };
 
 class TFastLineSeries
@@ -41,6 +43,14 @@ public:
     const TChartPen &linePen() const { return m_linePen; }
     void setLinePenColor(chart::TColor color);
     void setLinePenWidth(int width);
+    void setLinePenStyle(Qt::PenStyle style);
+
+    // A reference curve beside the first series (the chart's live curve) has a title, which the
+    // tooltip, the copied table and the chart's description name it by; it is never in the legend.
+    const QString &title() const { return m_title; }
+    void setTitle(const QString &title);
+    bool showInLegend() const { return m_showInLegend; }
+    void setShowInLegend(bool on);
 
 private:
     friend class TChart;  // sets m_chart when the series is added to a chart
@@ -48,5 +58,7 @@ private:
 
     std::vector<TChartPoint> m_points;
     TChartPen m_linePen;
+    QString m_title;
+    bool m_showInLegend = true;
     TChart *m_chart = nullptr;
 };

@@ -4,8 +4,12 @@
 #include "TChart.h"
 #include "TFastLineSeries.h"
 #include "accessibility.h"
+#include "chartmenu.h"
 #include "curve.h"
 #include "designfonts.h"
+#include "designpointdialog.h"
+#include "keptcurve.h"
+#include "keyshelp.h"
 
 #include <QShortcut>
 
@@ -61,7 +65,11 @@ TForm1::TForm1(QWidget *parent)
     copy->setKeys(copyKeys);
     connect(copy, &QShortcut::activated, Chart1, &TChart::copyToClipboard);
     auto *restore = new QShortcut(QKeySequence(Qt::Key_Home), this);
-    connect(restore, &QShortcut::activated, Chart1, &TChart::undoZoom);
+    connect(restore, &QShortcut::activated, Chart1, &TChart::restoreView);
+    addKeepAction(*this);
+    addDesignPointAction(*this);
+    addHelpAction(*this);
+    addChartMenu(*this);
 
     FormCreate(this);
 }
@@ -98,6 +106,25 @@ void TForm1::retune(void (*step)(int &), int &param, QLabel *label, std::string_
     // said on every press, also at a bound where the value stays
     //: a screen reader's announcement after a press: the parameter and its new value, "P0 21"
     announce(this, tr("%1 %2").arg(QString::fromUtf8(name.data(), qsizetype(name.size()))).arg(param));
+}
+
+void TForm1::tuneTo(int p0, int p2)
+{
+    TFastLineSeries *series = Chart1->series(0);
+    series->clear();
+    const auto stepTowards = [](int &param, int target) {
+        while (param < target && param < curve::ParamMax)
+            curve::RaiseParam(param);
+        while (param > target && param > curve::ParamMin)
+            curve::LowerParam(param);
+    };
+    stepTowards(P0, p0);
+    stepTowards(P2, p2);
+    showParameter(lbP0, "P0", P0);
+    showParameter(lbP2, "P2", P2);
+    addCurve(series);
+    //: a screen reader's announcement after both parameters were set at once, "P0 20, P2 11"
+    announce(this, tr("P0 %1, P2 %2").arg(P0).arg(P2));
 }
 
 void TForm1::showParameter(QLabel *label, std::string_view name, int value)

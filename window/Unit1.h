@@ -44,6 +44,10 @@ public:
     void sbP2plusClick(QObject *Sender);
     void sbP2minusClick(QObject *Sender);
 
+    // Steps P0 and P2 to the given values with the buttons' step operations, then relabels,
+    // sweeps and announces once, as one press does (the design-point dialog's Apply).
+    void tuneTo(int p0, int p2);
+
 private:
     void showParameter(QLabel *label, std::string_view name, int value);
     void addCurve(TFastLineSeries *series);

@@ -1,0 +1,435 @@
+// The tuning aids on the real window: the kept curve (where and how it is drawn, what the
+// tooltip, table and description say of it, what it survives), the design-point dialog (its
+// answer applied as one press, invalid input refused), the chart's menu and the keys' help.
+#include "TApplication.h"
+#include "TChart.h"
+#include "TFastLineSeries.h"
+#include "Unit1.h"
+#include "chartmenu.h"
+#include "designpointdialog.h"
+#include "keptcurve.h"
+#include "keyshelp.h"
+#include "localenumbers.h"
+#include "testsupport.h"
+#include "userlocale.h"
+
+#include <QtTest>
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolTip>
+
+#include <memory>
+
+namespace {
+
+QAction *action(TForm1 &form, const char *name)
+{
+    return form.findChild<QAction *>(QLatin1String(name));
+}
+
+QPoint pixelOf(const TChart &chart, double x, double y)
+{
+    const ChartGeometry g = chart.chartGeometry();
+    return QPointF(g.xMap.toPixel(x), g.yMap.toPixel(y)).toPoint();
+}
+
+QImage chartImage(TChart &chart)
+{
+    settle();
+    return chart.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool isGrey(QRgb c)
+{
+    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 90 && qRed(c) < 200;
+}
+
+QString restAt(TChart &chart, QPoint pixel)
+{
+    QHelpEvent help(QEvent::ToolTip, pixel, chart.mapToGlobal(pixel));
+    QCoreApplication::sendEvent(&chart, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+DesignPointDialog *openDesignDialog(TForm1 &form)
+{
+    action(form, "actionDesignPoint")->trigger();
+    auto *dialog = form.findChild<DesignPointDialog *>();
+    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    return dialog;
+}
+
+}  // namespace
+
+class TestTuning : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void keptCurveGreyBehindTheLiveOne();
+    void keptCurveInTooltipTableAndDescription();
+    void keptCurveSurvivesPressesAndViewsAndGoes();
+    void forgettingLeavesTheDesignedPicture();
+    void designPointAppliedAsOnePress();
+    void designPointInput_data();
+    void designPointInput();
+    void menuOrder_data();
+    void menuOrder();
+    void menuKeysOpenTheMenu_data();
+    void menuKeysOpenTheMenu();
+    void helpListsEveryKey();
+    void textsInTheUsersLanguage();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void TestTuning::initTestCase()
+{
+    prepareApplication();
+}
+
+void TestTuning::init()
+{
+    form = showDesignedForm();
+    QVERIFY(form);
+}
+
+void TestTuning::cleanup()
+{
+    QToolTip::hideText();
+    form.reset();
+}
+
+void TestTuning::keptCurveGreyBehindTheLiveOne()
+{
+    TChart &chart = *form->Chart1;
+    action(*form, "actionKeep")->trigger();
+    for (int i = 0; i < 5; ++i)
+        form->sbP2plus->click();   // P2 15: steeper, crossing the kept curve at Tul 20
+    const QImage withKept = chartImage(chart);
+
+    // the live curve alone, for comparison
+    TForm1 alone;
+    for (int i = 0; i < 5; ++i)
+        alone.sbP2plus->click();
+    alone.resize(form->size());
+    alone.Chart1->resize(chart.size());
+    const QImage liveOnly = chartImage(*alone.Chart1);
+
+    // every pixel of the live curve is the same with the kept curve behind it
+    int red = 0;
+    for (int y = 0; y < liveOnly.height(); ++y)
+        for (int x = 0; x < liveOnly.width(); ++x)
+            if (isRed(liveOnly.pixel(x, y))) {
+                ++red;
+                QVERIFY2(withKept.pixel(x, y) == liveOnly.pixel(x, y),
+                         qPrintable(QStringLiteral("live curve changed at %1,%2").arg(x).arg(y)));
+            }
+    QVERIFY(red > 500);
+
+    // grey where the model puts the kept curve (P0 20, P2 10), away from the live one: the
+    // pixels it changed there are neutral grey (the dashes leave gaps, so look a few pixels
+    // about each sample)
+    int greySamples = 0, samples = 0;
+    curve::SweepCurve(20, 10, [&](curve::CurveSample s) {
+        if (s.Tul > 5 || s.Tul < -30)
+            return;   // the live curve runs close by at the warm end
+        ++samples;
+        const QPoint at = pixelOf(chart, s.Tko, s.Tul);
+        bool changedToGrey = false;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (withKept.pixel(p) != liveOnly.pixel(p)) {
+                    QVERIFY(isGrey(withKept.pixel(p)) || qRed(withKept.pixel(p)) == qGreen(withKept.pixel(p)));
+                    changedToGrey |= isGrey(withKept.pixel(p));
+                }
+            }
+        greySamples += changedToGrey;
+    });
+    QVERIFY2(greySamples >= samples * 3 / 4, qPrintable(QStringLiteral("%1 of %2").arg(greySamples).arg(samples)));
+    // nothing changed far from it: the top left of the plot, where neither curve goes
+    const QPoint farAway = pixelOf(chart, 10, 20);
+    QCOMPARE(withKept.copy(QRect(farAway, QSize(40, 20))), liveOnly.copy(QRect(farAway, QSize(40, 20))));
+    // and not in the legend: its box is the same as without the kept curve
+    const QRect legend = chart.chartGeometry().legendRect.adjusted(0, 0, 3, 3);
+    QCOMPARE(withKept.copy(legend), liveOnly.copy(legend));
+}
+
+void TestTuning::keptCurveInTooltipTableAndDescription()
+{
+    TChart &chart = *form->Chart1;
+    action(*form, "actionKeep")->trigger();
+    for (int i = 0; i < 3; ++i)
+        form->sbP0plus->click();   // P0 23, P2 10: at Tul -10, 56 against the kept 50
+    settle();
+    QCOMPARE(restAt(chart, pixelOf(chart, 56, -10)), QStringLiteral("Тул = -10 °C → Тко = 56 °C, kept 50 °C"));
+
+    const QStringList rows = chart.tableText().split(u'\n');
+    QCOMPARE(rows.first(), QStringLiteral("Тул\tТко\tkept"));
+    QCOMPARE(rows.at(1), QStringLiteral("-40\t86\t80"));   // (63 * 10) / 10 + 23 against 80
+    QCOMPARE(rows.at(61), QStringLiteral("20\t26\t20"));
+    QCOMPARE(rows.size(), 63);   // header, 61 rows, the empty rest after the last newline
+
+    // P0 + 3 raises each Tko by 3 + (3 * 10) / 10 = 6
+    QVERIFY2(chart.describe().endsWith(QStringLiteral("; 6 °C higher than the kept curve")), qPrintable(chart.describe()));
+    form->sbP2minus->click();
+    form->sbP2minus->click();
+    QVERIFY2(chart.describe().contains(QStringLiteral("from ")) && chart.describe().contains(QStringLiteral(" lower to ")),
+             qPrintable(chart.describe()));
+}
+
+void TestTuning::keptCurveSurvivesPressesAndViewsAndGoes()
+{
+    TChart &chart = *form->Chart1;
+    QAction *keep = action(*form, "actionKeep");
+    QVERIFY(keep);
+    QCOMPARE(keep->shortcutContext(), Qt::WindowShortcut);
+    QTest::keySequence(form.get(), keep->shortcut());   // the key, from the focused button
+    QCOMPARE(chart.seriesCount(), 2);
+    const std::vector<TChartPoint> kept = chart.series(1)->points();
+    QCOMPARE(int(kept.size()), 61);
+
+    form->sbP2plus->click();
+    form->sbP0minus->click();
+    const QPoint mid = chart.chartGeometry().plotRect.center();
+    QTest::mousePress(&chart, Qt::LeftButton, {}, mid);
+    QTest::mouseMove(&chart, mid + QPoint(60, 60));
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, mid + QPoint(60, 60));
+    QVERIFY(chart.isZoomed());
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    QCOMPARE(chart.series(1)->count(), 61);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        QCOMPARE(chart.series(1)->points()[i].x, kept[i].x);
+        QCOMPARE(chart.series(1)->points()[i].y, kept[i].y);
+    }
+    QCOMPARE(chart.series(0)->count(), 61);   // the live curve is P0 19, P2 11
+    QCOMPARE(chart.series(0)->points().back().x, double(curve::CalcTko(19, 11, -40)));
+
+    QTest::keySequence(form.get(), keep->shortcut());   // again: forgotten
+    QCOMPARE(chart.series(1)->count(), 0);
+    QVERIFY(!chart.tableText().contains(QStringLiteral("kept")));
+    QVERIFY(!chart.describe().contains(QStringLiteral("kept")));
+    QVERIFY(!keep->text().contains(QStringLiteral("Forget")));
+}
+
+void TestTuning::forgettingLeavesTheDesignedPicture()
+{
+    const QImage designed = chartImage(*form->Chart1);
+    action(*form, "actionKeep")->trigger();
+    form->sbP2plus->click();
+    QVERIFY(chartImage(*form->Chart1) != designed);
+    form->sbP2minus->click();
+    action(*form, "actionKeep")->trigger();
+    QCOMPARE(chartImage(*form->Chart1), designed);
+}
+
+void TestTuning::designPointAppliedAsOnePress()
+{
+    DesignPointDialog *dialog = openDesignDialog(*form);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isModal());
+    dialog->tulEdit->setText(QStringLiteral("-14"));
+    dialog->tkoEdit->setText(QStringLiteral("55"));
+    dialog->secondPoint->setChecked(true);
+    dialog->tul2Edit->setText(QStringLiteral("15"));
+    dialog->tko2Edit->setText(QStringLiteral("30"));
+    QVERIFY(dialog->answer());
+    const int p0 = dialog->answer()->P0, p2 = dialog->answer()->P2;
+    QVERIFY(p0 != 20 || p2 != 10);
+    QVERIFY2(dialog->resultLabel->text().contains(QStringLiteral("P0 %1, P2 %2").arg(p0).arg(p2)),
+             qPrintable(dialog->resultLabel->text()));
+
+    QPushButton *apply = dialog->buttons->button(QDialogButtonBox::Ok);
+    QVERIFY(apply->isEnabled());
+    const int paints = paintsCausedBy(*form->Chart1, [&] { apply->click(); });
+    QCOMPARE(paints, 1);
+    QCOMPARE(Unit1::P0, p0);
+    QCOMPARE(Unit1::P2, p2);
+    QCOMPARE(form->lbP0->text(), QStringLiteral("P0=%1").arg(p0));
+    QCOMPARE(form->lbP2->text(), QStringLiteral("P2=%1").arg(p2));
+    const std::vector<curve::CurveSample> expected = expectedSeries(p0, p2);
+    const auto &pts = form->Series1->points();
+    QCOMPARE(pts.size(), expected.size());
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        QCOMPARE(pts[i].x, double(expected[i].Tko));
+        QCOMPARE(pts[i].y, double(expected[i].Tul));
+    }
+}
+
+void TestTuning::designPointInput_data()
+{
+    QTest::addColumn<QString>("tul");
+    QTest::addColumn<QString>("tko");
+    QTest::addColumn<QString>("reason");   // empty: accepted
+    QTest::newRow("whole numbers") << "-14" << "55" << "";
+    QTest::newRow("typographic minus") << QStringLiteral("\u221214") << "55" << "";
+    QTest::newRow("empty") << "" << "55" << "Enter Тул and the wanted Тко.";
+    QTest::newRow("not a number") << "cold" << "55" << "Тул must be a whole number.";
+    QTest::newRow("a fraction") << "-14" << "55.5" << "Тко must be a whole number.";
+    QTest::newRow("Tul below -40") << "-41" << "55" << "Тул must be from −40 to 20 °C.";
+    QTest::newRow("Tul above 20") << "21" << "55" << "Тул must be from −40 to 20 °C.";
+    QTest::newRow("Tko 0") << "-14" << "0" << "Тко must be from 1 to 95 °C.";
+    QTest::newRow("Tko 96") << "-14" << "96" << "Тко must be from 1 to 95 °C.";
+}
+
+void TestTuning::designPointInput()
+{
+    QFETCH(QString, tul);
+    QFETCH(QString, tko);
+    QFETCH(QString, reason);
+    DesignPointDialog *dialog = openDesignDialog(*form);
+    QVERIFY(dialog);
+    dialog->tulEdit->setText(tul);
+    dialog->tkoEdit->setText(tko);
+    QPushButton *apply = dialog->buttons->button(QDialogButtonBox::Ok);
+    QCOMPARE(apply->isEnabled(), reason.isEmpty());
+    if (!reason.isEmpty()) {
+        QCOMPARE(dialog->resultLabel->text(), reason);
+        // Enter on a refused input changes nothing, and the text stays as typed
+        QTest::keyClick(dialog->tkoEdit, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->tulEdit->text(), tul);
+        QCOMPARE(dialog->tkoEdit->text(), tko);
+        QCOMPARE(Unit1::P2, 10);
+        return;
+    }
+    QCOMPARE(dialog->resultLabel->text(),
+             QStringLiteral("Nearest: P0 20, P2 10\nAt Тул -14 °C: Тко 54 °C (55 °C wanted; whole steps come no nearer)."));
+    QTest::keyClick(dialog->tkoEdit, Qt::Key_Return);
+    QTRY_VERIFY(!form->findChild<DesignPointDialog *>());
+}
+
+void TestTuning::menuOrder_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("menu");   // "|" for a separator
+    QTest::newRow("this window's own") << QStringList{}
+        << QStringList{"actionKeep", "actionDesignPoint", "|", "actionHelp"};
+    QTest::newRow("with every other")
+        << QStringList{"actionPanLeft", "actionZoomOut", "actionValues", "actionPrint", "actionCopy",
+                       "actionSave", "actionRestore", "actionZoomIn"}
+        << QStringList{"actionCopy", "actionSave", "actionPrint", "actionValues", "|", "actionRestore",
+                       "actionZoomIn", "actionZoomOut", "|", "actionKeep", "actionDesignPoint", "|", "actionHelp"};
+    QTest::newRow("a group of one") << QStringList{"actionRestore"}
+        << QStringList{"actionRestore", "|", "actionKeep", "actionDesignPoint", "|", "actionHelp"};
+}
+
+void TestTuning::menuOrder()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, menu);
+    for (const QString &name : present) {
+        if (action(*form, qPrintable(name)))
+            continue;   // made by its own feature
+        auto *extra = new QAction(name, form.get());
+        extra->setObjectName(name);
+        form->addAction(extra);
+    }
+    // the rows name what this window makes itself; other features' actions, where they exist,
+    // join in their places, with a separator only between groups that have entries
+    QStringList want;
+    bool groupEnded = false;
+    for (const QString &name : menu) {
+        if (name == QLatin1String("|"))
+            groupEnded = !want.isEmpty();
+        else if (action(*form, qPrintable(name))) {
+            if (groupEnded)
+                want << QStringLiteral("|");
+            groupEnded = false;
+            want << name;
+        }
+    }
+    QStringList got;
+    for (QAction *a : chartMenuActions(*form))
+        got << (a ? a->objectName() : QStringLiteral("|"));
+    QCOMPARE(got, want);
+    QVERIFY(!got.contains(QStringLiteral("actionPanLeft")));
+}
+
+void TestTuning::menuKeysOpenTheMenu_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("Menu") << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("Shift+F10") << QKeyCombination(Qt::SHIFT | Qt::Key_F10);
+}
+
+void TestTuning::menuKeysOpenTheMenu()
+{
+    QFETCH(QKeyCombination, key);
+    QTest::keyClick(form->focusWidget(), key.key(), key.keyboardModifiers());
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = form->findChild<QMenu *>(QStringLiteral("chartMenu"))) && menu->isVisible());
+    QVERIFY(form->Chart1->rect().contains(form->Chart1->mapFromGlobal(menu->pos())));
+    QStringList entries;
+    for (QAction *a : menu->actions())
+        entries << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    QVERIFY2(entries.contains(QStringLiteral("&Keep the curve")), qPrintable(entries.join(u',')));
+    QCOMPARE(entries.last(), QStringLiteral("Keys and &mouse"));
+    // the keyboard works the menu: Escape closes it, and it leaves nothing behind
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TestTuning::helpListsEveryKey()
+{
+    QTest::keyClick(form->focusWidget(), Qt::Key_F1);
+    KeysHelp *help = nullptr;
+    QTRY_VERIFY((help = form->findChild<KeysHelp *>()) && help->isVisible());
+    QStringList keys, does;
+    for (int r = 0; r < help->table->rowCount(); ++r) {
+        keys << help->table->item(r, 0)->text();
+        does << help->table->item(r, 1)->text();
+    }
+    for (QAction *a : form->actions()) {
+        if (a->shortcuts().isEmpty())
+            continue;
+        const QString key = a->shortcuts().first().toString(QKeySequence::NativeText);
+        QVERIFY2(std::any_of(keys.begin(), keys.end(), [&](const QString &k) { return k.contains(key); }),
+                 qPrintable(a->objectName()));
+    }
+    QVERIFY(does.contains(QStringLiteral("Keep the curve")));
+    QVERIFY(does.contains(QStringLiteral("Move the chart's view")));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!form->findChild<KeysHelp *>());
+}
+
+// Run again under de_DE and ru_RU: the menu, the tooltip, the table and the description speak
+// the user's language, with the user's numbers.
+void TestTuning::textsInTheUsersLanguage()
+{
+    if (qEnvironmentVariableIsSet("QOR_EXPECT_LOCALE"))
+        QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QOR_EXPECT_LOCALE"));
+    QAction *keep = action(*form, "actionKeep");
+    QCOMPARE(keep->text(), inUsersLocale("&Keep the curve", "Kurve &merken", "&Запомнить кривую"));
+    keep->trigger();
+    QCOMPARE(keep->text(), inUsersLocale("&Forget the kept curve", "Gemerkte Kurve &vergessen",
+                                         "&Забыть запомненную кривую"));
+    QCOMPARE(action(*form, "actionHelp")->text(), inUsersLocale("Keys and &mouse", "Tasten und &Maus", "Клавиши и &мышь"));
+    form->sbP0minus->click();
+    TChart &chart = *form->Chart1;
+    settle();
+    const QString minus10 = chart::numberText(-10);
+    QCOMPARE(restAt(chart, pixelOf(chart, 48, -10)),
+             QStringLiteral("Тул = %1 °C → Тко = 48 °C").arg(minus10)
+                 + inUsersLocale(", kept 50 °C", ", gemerkt 50 °C", ", запомненная 50 °C"));
+    QVERIFY(chart.tableText().startsWith(QStringLiteral("Тул\tТко\t") + inUsersLocale("kept", "gemerkt", "запомненная")));
+    QVERIFY2(chart.describe().endsWith(inUsersLocale("; 2 °C lower than the kept curve",
+                                                     "; 2 °C niedriger als die Kurve „gemerkt“",
+                                                     "; на 2 °C ниже, чем запомненная кривая")),
+             qPrintable(chart.describe()));
+}
+
+QTEST_MAIN(TestTuning)
+#include "tst_tuning.moc"

@@ -112,15 +112,6 @@ bool noDisplayAvailable()
            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-namespace {
-
-void printNoDisplay()
-{
-    std::fputs("qor: no display: set DISPLAY (X11) or WAYLAND_DISPLAY to show the window\n", stderr);
-}
-
-}  // namespace
-
 int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLoop)
 {
     // -display or -platform on the command line name a window system too

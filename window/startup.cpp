@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -34,6 +35,9 @@ constexpr std::array CrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 struct State {
     QString platformArg, displayArg;   // -platform and -display on the command line
+    // Qt's threads may end the process while the main thread reports: one reports, the other
+    // waits for it to finish.
+    std::mutex reportLock;
     bool watching = false;
     pid_t pid = 0;                     // a child forked meanwhile is not the one watched
     std::mutex messagesLock;           // Qt's threads may speak at once
@@ -237,10 +241,13 @@ void restoreCrashHandlers()
         sigaction(CrashSignals[i], &state.previousActions[i], nullptr);
 }
 
-// Prints the line for a start-up that failed and stops watching; the caller ends the process.
+// Prints the line for a start-up that failed and stops watching, unless it has stopped already;
+// the caller ends the process.
 void report(const QString &line, const QString &fatal = {})
 {
-    state.watching = false;
+    const std::lock_guard lock(state.reportLock);
+    if (!std::exchange(state.watching, false))
+        return;
     restoreCrashHandlers();
     const QString held = heldOutput();
     restoreStderr();
@@ -272,16 +279,18 @@ QString endedEarly()
 // exit() called while watching (Qt's X11 connection breaking, Xlib's fatal I/O error).
 void onExit(int status, void *)
 {
-    if (!state.watching || getpid() != state.pid)
+    if (getpid() != state.pid)
         return;
-    if (status == 0) {   // a normal end: pass on what was said
-        state.watching = false;
+    if (status != 0) {
+        report(endedEarly());
+        return;
+    }
+    const std::lock_guard lock(state.reportLock);
+    if (std::exchange(state.watching, false)) {   // a normal end: pass on what was said
         const QString held = heldOutput();
         restoreStderr();
         std::fputs(held.toLocal8Bit().constData(), stderr);
-        return;
     }
-    report(endedEarly());
 }
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -363,7 +372,7 @@ const auto realExit = reinterpret_cast<ExitFunction>(dlsym(RTLD_NEXT, "_exit"));
 
 extern "C" [[noreturn]] void _exit(int status)
 {
-    if (state.watching && getpid() == state.pid)
+    if (getpid() == state.pid)
         report(endedEarly());
     if (realExit)
         realExit(status);
@@ -397,12 +406,16 @@ StartupWatch::StartupWatch(int argc, char **argv)
     static const bool exitHookInstalled = on_exit(onExit, nullptr) == 0;
     Q_UNUSED(exitHookInstalled);
     installCrashHandlers();
-    state.watching = true;
+    {
+        const std::lock_guard lock(state.reportLock);
+        state.watching = true;
+    }
     checkScaleFactor();
 }
 
 StartupWatch::~StartupWatch()
 {
+    const std::lock_guard lock(state.reportLock);
     state.watching = false;
     restoreCrashHandlers();
     const QString held = heldOutput();
@@ -425,7 +438,7 @@ void StartupWatch::checkScreens()
 {
     const QString platform = QGuiApplication::platformName();
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || QGuiApplication::screens().isEmpty())
+    if (!screen || QGuiApplication::screens().isEmpty() || screen->geometry().isEmpty())
         //: %1 is the name of a Qt platform plugin in quotes
         fail(text(QT_TRANSLATE_NOOP("StartupWatch", "the Qt platform %1 has no screen to show the window on")).arg(quoted(platform)));
     if (platform != QLatin1String("offscreen") && screen->depth() < MinimumDepth)
@@ -435,8 +448,11 @@ void StartupWatch::checkScreens()
 
     // A scale (QT_SCALE_FACTOR, QT_FONT_DPI or the display's own) so large that the screen can't
     // hold a usable window makes Qt try a window of millions of pixels a side.
-    const double scale = screen->devicePixelRatio();
+    // Text is drawn at the screen's logical DPI (QT_FONT_DPI) times that scale.
+    const double pixelScale = screen->devicePixelRatio();
+    const double textScale = pixelScale * screen->logicalDotsPerInch() / 96;
     const QSize room = screen->geometry().size();   // in pixels of the window, at that scale
+    const double scale = std::min(pixelScale, textScale);
     if (room.width() < MinimumWindowWidth || room.height() < MinimumWindowHeight || !(scale >= MinimumScale)) {
         const QString settings = scaleSettings();
         QLocale locale = QLocale::system();
@@ -444,7 +460,7 @@ void StartupWatch::checkScreens()
         //: %1 is the scale (screen pixels per window pixel); %2 says where it came from (settings, or the display); %3×%4 is the screen's size at that scale; %5×%6 the least a window needs; %7 the smallest scale
         fail(text(QT_TRANSLATE_NOOP("StartupWatch", "a scale of %1 (%2) cannot make a usable window: the screen holds %3×%4 pixels "
                                                     "at that scale, a window needs %5×%6, and the scale at least %7"))
-                 .arg(locale.toString(scale, 'g', 4),
+                 .arg(locale.toString(scale >= MinimumScale ? pixelScale : scale, 'g', 4),
                       settings.isEmpty() ? text(QT_TRANSLATE_NOOP("StartupWatch", "the display's own")) : settings)
                  .arg(room.width()).arg(room.height()).arg(MinimumWindowWidth).arg(MinimumWindowHeight)
                  .arg(locale.toString(MinimumScale)));

@@ -105,6 +105,31 @@ if start_server xvfb_pid 8; then
     xvfb_pid=
 fi
 
+# A crash while connecting (here sent, while an X server that never answers holds the program in
+# its start-up): said to be one, and the status a crash has.
+if start_server xvfb_pid 24; then
+    kill -STOP "$xvfb_pid"
+    "${plain[@]}" DISPLAY=":$display" "$qor" >"$work/crash.log" 2>&1 &
+    qor_pid=$!
+    for _ in $(seq 400); do
+        ls -l "/proc/$qor_pid/fd" 2>/dev/null | grep -q 'socket:' && break
+        sleep 0.05
+    done
+    kill -SEGV "$qor_pid"
+    wait "$qor_pid"
+    rc=$?
+    qor_pid=
+    said=$(cat "$work/crash.log")
+    echo "a crash while connecting: exit status $rc, output: $said"
+    if [ "$rc" -ne $((128 + 11)) ] || [ "$(printf '%s\n' "$said" | wc -l)" -ne 1 ] \
+        || ! printf '%s' "$said" | grep -q "^qor: Qt crashed (Segmentation fault) while connecting to the X display \":$display\" (DISPLAY)$"; then
+        echo "FAIL: a crash while connecting: expected status 139 and one line saying Qt crashed"
+        fail=1
+    fi
+    kill -9 "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+fi
+
 if start_server screen_pid 24; then
     screen=":$display"
     # Settings Qt takes that make no usable window: refused before a window is tried.

@@ -438,7 +438,9 @@ void StartupWatch::checkScreens()
 {
     const QString platform = QGuiApplication::platformName();
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || QGuiApplication::screens().isEmpty() || screen->geometry().isEmpty())
+    // (Qt's Wayland client stands in a screen of no size when the compositor offers none; a scale
+    // too large shrinks a real one to nothing, see below.)
+    if (!screen || QGuiApplication::screens().isEmpty() || (screen->geometry().isEmpty() && screen->devicePixelRatio() <= 1))
         //: %1 is the name of a Qt platform plugin in quotes
         fail(text(QT_TRANSLATE_NOOP("StartupWatch", "the Qt platform %1 has no screen to show the window on")).arg(quoted(platform)));
     if (platform != QLatin1String("offscreen") && screen->depth() < MinimumDepth)

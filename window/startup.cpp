@@ -304,8 +304,8 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &t
     state.messages << category + text;
 }
 
-// A crash inside Qt while watching: one line, then the signal goes on to whoever handled it
-// before (the default ends the process as a crash, a sanitizer reports it).
+// A crash inside Qt while watching: one line, then the fault goes on to whoever handled it before
+// (the default ends the process as a crash does, a sanitizer reports it).
 void onCrash(int signal, siginfo_t *info, void *)
 {
     for (std::size_t i = 0; i < CrashSignals.size(); ++i) {
@@ -316,11 +316,15 @@ void onCrash(int signal, siginfo_t *info, void *)
         if (write(fd, line.constData(), std::size_t(line.size())) < 0) {
             // nowhere left to say it
         }
-        sigaction(signal, &state.previousActions[i], nullptr);
+        if (info->si_code > 0) {
+            // a fault: it happens again on return, for the handler before (a sanitizer's) to see
+            sigaction(signal, &state.previousActions[i], nullptr);
+            return;
+        }
     }
-    // A fault happens again on return; a signal that was sent is sent again.
-    if (info->si_code <= 0)
-        raise(signal);
+    // a signal sent by another process: sent again, it ends the process as a crash does
+    std::signal(signal, SIG_DFL);
+    raise(signal);
 }
 
 void installCrashHandlers()

@@ -11,6 +11,7 @@ qor=$1 work=$2 locpath=$3
 fail=0
 rm -rf "$work"
 mkdir -p "$work"
+work=$(cd "$work" && pwd)   # XDG_RUNTIME_DIR below must be absolute
 xvfb_pid= screen_pid= qor_pid=
 cleanup() {
     local pid

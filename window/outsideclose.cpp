@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <xcb/xcb.h>
 
@@ -37,7 +38,8 @@ void explainBrokenConnection(QtMsgType type, const QMessageLogContext &context, 
                                    .arg(askedXDisplay());
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
-        return;
+        // Qt would call exit(1) next, running clean-ups meant for a live connection.
+        std::_Exit(1);
     }
     if (previousHandler)
         previousHandler(type, context, text);

@@ -329,11 +329,12 @@ void onCrash(int signal, siginfo_t *info, void *)
 
 void installCrashHandlers()
 {
+    const QString target = connectingTo();
     for (std::size_t i = 0; i < CrashSignals.size(); ++i) {
         const char *name = sigdescr_np(CrashSignals[i]);
         //: %1 names the signal, e.g. Segmentation fault; %2 says what it was connecting to, e.g. the X display ":0" (DISPLAY)
         state.crashLines[i] = (QStringLiteral("qor: ") + text(QT_TRANSLATE_NOOP("StartupWatch", "Qt crashed (%1) while connecting to %2"))
-                                                            .arg(QString::fromLatin1(name ? name : "?"), connectingTo())
+                                                            .arg(QString::fromLatin1(name ? name : "?"), target)
                                + QLatin1Char('\n')).toLocal8Bit();
         struct sigaction action{};
         action.sa_sigaction = onCrash;

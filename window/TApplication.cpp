@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "accessibility.h"
+#include "clipboardexit.h"
 #include "designfonts.h"
 #include "outsideclose.h"
 #include "startup.h"
@@ -135,5 +136,6 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
         beforeLoop(form);
     form.show();
     quitWhenDestroyedOutside(form);
+    boundClipboardHandOver();
     return app.exec();
 }

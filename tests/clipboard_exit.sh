@@ -48,14 +48,17 @@ copy_and_close() {
     closed=$(now_ms)
 }
 
-# ended WHAT: QOR ended with status 0 well before Qt's 5 seconds.
+# ended WHAT: QOR ended with status 0 in less than Qt's 5 seconds after the close (Qt's wait
+# begins after it; the time taken is seen by polling, so never less than it was).
 ended() {
-    if ! wait_exit 4; then
-        failed "$1: QOR still runs 4s after its window was closed (Qt alone waits 5s for the manager)"
-    elif [ "$exit_status" -ne 0 ]; then
+    wait_exit 15 || { failed "$1: QOR still runs 15s after its window was closed"; return; }
+    local took=$(($(now_ms) - closed))
+    if [ "$exit_status" -ne 0 ]; then
         failed "$1: QOR ended with status $exit_status: $(tail -n 3 "$out/qor.log")"
+    elif [ "$took" -ge 4800 ]; then
+        failed "$1: QOR ended $took ms after its window was closed (Qt alone waits 5 s for the manager)"
     else
-        pass "$1: QOR ended $(($(now_ms) - closed)) ms after the window closed, status 0"
+        pass "$1: QOR ended $took ms after the window closed, status 0"
     fi
 }
 

@@ -1,378 +1,481 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-<context>
-    <name>ChartMenu</name>
-    <message>
-        <source>Chart</source>
-        <extracomment>the chart&apos;s context menu, as screen readers name it</extracomment>
-        <translation>Diagramm</translation>
-    </message>
-    <message>
-        <source>&amp;Menu of the chart</source>
-        <extracomment>what the Menu key and Shift+F10 do, as the keys&apos; help lists it</extracomment>
-        <translation>&amp;Menü des Diagramms</translation>
-    </message>
-</context>
-<context>
-    <name>DesignPointDialog</name>
-    <message>
-        <source>Design point</source>
-        <extracomment>title of the dialog that finds P0/P2 for a wanted Tko at an outdoor temperature</extracomment>
-        <translation>Auslegungspunkt</translation>
-    </message>
-    <message>
-        <source>&amp;Fit P0 too, through a second point (P0 %1 kept otherwise)</source>
-        <extracomment>unticked, P0 stays as it is and only P2 is sought; ticked, a second point fits P0 too</extracomment>
-        <translation>Auch P0 anpassen, über einen &amp;zweiten Punkt (sonst bleibt P0 bei %1)</translation>
-    </message>
-    <message>
-        <source>&amp;Apply</source>
-        <extracomment>the button that sets P0/P2 to the dialog&apos;s answer</extracomment>
-        <translation>&amp;Übernehmen</translation>
-    </message>
-    <message>
-        <source>Second point: %1</source>
-        <extracomment>%1 is why the second point can&apos;t be used</extracomment>
-        <translation>Zweiter Punkt: %1</translation>
-    </message>
-    <message>
-        <source>The two points need different outdoor temperatures.</source>
-        <extracomment>why Apply is disabled: one curve has one Tko at each Tul</extracomment>
-        <translation>Die beiden Punkte brauchen verschiedene Außentemperaturen.</translation>
-    </message>
-    <message>
-        <source>These values can&apos;t be used.</source>
-        <extracomment>why Apply is disabled (should never be seen)</extracomment>
-        <translation>Diese Werte sind nicht verwendbar.</translation>
-    </message>
-    <message>
-        <source>Nearest: P0 %1, P2 %2</source>
-        <extracomment>the dialog&apos;s answer, first line: the nearest whole parameters</extracomment>
-        <translation>Am nächsten: P0 %1, P2 %2</translation>
-    </message>
-    <message>
-        <source>&amp;Design point…</source>
-        <extracomment>menu entry: opens the dialog that finds P0/P2 for a wanted Tko</extracomment>
-        <translation>&amp;Auslegungspunkt…</translation>
-    </message>
-    <message>
-        <source>&amp;Outdoor temperature Тул (−40…20 °C):</source>
-        <extracomment>the design point&apos;s outdoor temperature, -40 to 20</extracomment>
-        <translation>&amp;Außentemperatur Тул (−40…20 °C):</translation>
-    </message>
-    <message>
-        <source>&amp;Wanted Тко (1…95 °C):</source>
-        <extracomment>the circuit temperature wanted at that outdoor temperature, 1 to 95</extracomment>
-        <translation>&amp;Gewünschte Тко (1…95 °C):</translation>
-    </message>
-    <message>
-        <source>Second &amp;point: outdoor Тул:</source>
-        <extracomment>the second point&apos;s outdoor temperature</extracomment>
-        <translation>Zweiter &amp;Punkt: Außentemperatur Тул:</translation>
-    </message>
-    <message>
-        <source>Second point: wa&amp;nted Тко:</source>
-        <extracomment>the Tko wanted at the second point</extracomment>
-        <translation>Zweiter Punkt: gewü&amp;nschte Тко:</translation>
-    </message>
-    <message>
-        <source>Enter Тул and the wanted Тко.</source>
-        <extracomment>why Apply is disabled: a field is empty</extracomment>
-        <translation>Geben Sie Тул und die gewünschte Тко ein.</translation>
-    </message>
-    <message>
-        <source>Тул must be a whole number.</source>
-        <extracomment>why Apply is disabled</extracomment>
-        <translation>Тул muss eine ganze Zahl sein.</translation>
-    </message>
-    <message>
-        <source>Тко must be a whole number.</source>
-        <extracomment>why Apply is disabled</extracomment>
-        <translation>Тко muss eine ganze Zahl sein.</translation>
-    </message>
-    <message>
-        <source>Тул must be from −40 to 20 °C.</source>
-        <extracomment>why Apply is disabled</extracomment>
-        <translation>Тул muss zwischen −40 und 20 °C liegen.</translation>
-    </message>
-    <message>
-        <source>Тко must be from 1 to 95 °C.</source>
-        <extracomment>why Apply is disabled</extracomment>
-        <translation>Тко muss zwischen 1 und 95 °C liegen.</translation>
-    </message>
-    <message>
-        <source>At Тул %1: Тко %2, as wanted.</source>
-        <extracomment>what the nearest curve gives at a point: exactly what was wanted</extracomment>
-        <translation>Bei Тул %1: Тко %2, wie gewünscht.</translation>
-    </message>
-    <message>
-        <source>At Тул %1: Тко %2 (%3 wanted; whole steps come no nearer).</source>
-        <extracomment>what the nearest curve gives at a point: near, since P0/P2 move in whole steps</extracomment>
-        <translation>Bei Тул %1: Тко %2 (gewünscht %3; mit ganzen Schritten nicht näher).</translation>
-    </message>
-    <message>
-        <source>At Тул %1: Тко %2 (%3 wanted is out of reach there).</source>
-        <extracomment>what the nearest curve gives at a point: no allowed curve gives the wanted value there</extracomment>
-        <translation>Bei Тул %1: Тко %2 (gewünschte %3 sind hier nicht erreichbar).</translation>
-    </message>
-</context>
-<context>
-    <name>KeptCurve</name>
-    <message>
-        <source>&amp;Forget the kept curve</source>
-        <extracomment>menu entry: forget the kept reference curve</extracomment>
-        <translation>Gemerkte Kurve &amp;vergessen</translation>
-    </message>
-    <message>
-        <source>&amp;Keep the curve</source>
-        <extracomment>menu entry: keep the current curve as a grey reference to compare with</extracomment>
-        <translation>Kurve &amp;merken</translation>
-    </message>
-    <message>
-        <source>Kept curve forgotten</source>
-        <extracomment>a screen reader&apos;s announcement after the kept curve was removed</extracomment>
-        <translation>Gemerkte Kurve vergessen</translation>
-    </message>
-    <message>
-        <source>kept</source>
-        <extracomment>the kept curve&apos;s name in the tooltip (&quot;kept 44 °C&quot;), the copied table&apos;s third column and the chart&apos;s description (&quot;4 °C higher than the kept curve&quot;)</extracomment>
-        <translation>gemerkt</translation>
-    </message>
-    <message>
-        <source>Curve kept: P0 %1, P2 %2</source>
-        <extracomment>a screen reader&apos;s announcement after the current curve was kept, with the parameters</extracomment>
-        <translation>Kurve gemerkt: P0 %1, P2 %2</translation>
-    </message>
-</context>
-<context>
-    <name>KeysHelp</name>
-    <message>
-        <source>Move between the four buttons</source>
-        <extracomment>keys help: what Tab and Shift+Tab do</extracomment>
-        <translation>Zwischen den vier Knöpfen wechseln</translation>
-    </message>
-    <message>
-        <source>Press the focused button: lower or raise P0 or P2 by one</source>
-        <extracomment>keys help: what Space and Enter do on a button</extracomment>
-        <translation>Den Knopf mit dem Fokus drücken: P0 oder P2 um eins senken oder erhöhen</translation>
-    </message>
-    <message>
-        <source>Left drag right and down</source>
-        <extracomment>keys help, a mouse gesture</extracomment>
-        <translation>Mit der linken Taste nach rechts unten ziehen</translation>
-    </message>
-    <message>
-        <source>Zoom into the dragged rectangle</source>
-        <extracomment>keys help: what that gesture does</extracomment>
-        <translation>In das gezogene Rechteck zoomen</translation>
-    </message>
-    <message>
-        <source>Left drag any other way</source>
-        <extracomment>keys help, a mouse gesture</extracomment>
-        <translation>Mit der linken Taste in eine andere Richtung ziehen</translation>
-    </message>
-    <message>
-        <source>Show the whole chart again</source>
-        <extracomment>keys help: what that gesture does</extracomment>
-        <translation>Wieder das ganze Diagramm zeigen</translation>
-    </message>
-    <message>
-        <source>Right drag</source>
-        <extracomment>keys help, a mouse gesture</extracomment>
-        <translation>Mit der rechten Taste ziehen</translation>
-    </message>
-    <message>
-        <source>Move the chart&apos;s view</source>
-        <extracomment>keys help: what that gesture does</extracomment>
-        <translation>Die Ansicht des Diagramms verschieben</translation>
-    </message>
-    <message>
-        <source>Right click on the chart</source>
-        <extracomment>keys help, a mouse gesture</extracomment>
-        <translation>Rechtsklick auf das Diagramm</translation>
-    </message>
-    <message>
-        <source>These commands as a menu</source>
-        <extracomment>keys help: what that gesture does</extracomment>
-        <translation>Diese Befehle als Menü</translation>
-    </message>
-    <message>
-        <source>Rest the mouse on the curve</source>
-        <extracomment>keys help, a mouse gesture</extracomment>
-        <translation>Die Maus auf der Kurve ruhen lassen</translation>
-    </message>
-    <message>
-        <source>Its values in a tooltip</source>
-        <extracomment>keys help: what that gesture does</extracomment>
-        <translation>Ihre Werte als Tooltip</translation>
-    </message>
-    <message>
-        <source>Keys and mouse</source>
-        <extracomment>title of the help window listing every key and mouse gesture
+    <context>
+        <name>ChartMenu</name>
+        <message>
+            <source>Chart</source>
+            <extracomment>the chart's context menu, as screen readers name it</extracomment>
+            <translation>Diagramm</translation>
+        </message>
+        <message>
+            <source>&amp;Menu of the chart</source>
+            <extracomment>what the Menu key and Shift+F10 do, as the keys' help lists it</extracomment>
+            <translation>&amp;Menü des Diagramms</translation>
+        </message>
+    </context>
+    <context>
+        <name>DesignPointDialog</name>
+        <message>
+            <source>Design point</source>
+            <extracomment>title of the dialog that finds P0/P2 for a wanted Tko at an outdoor temperature</extracomment>
+            <translation>Auslegungspunkt</translation>
+        </message>
+        <message>
+            <source>&amp;Fit P0 too, through a second point (P0 %1 kept otherwise)</source>
+            <extracomment>unticked, P0 stays as it is and only P2 is sought; ticked, a second point fits P0 too</extracomment>
+            <translation>Auch P0 anpassen, über einen &amp;zweiten Punkt (sonst bleibt P0 bei %1)</translation>
+        </message>
+        <message>
+            <source>&amp;Apply</source>
+            <extracomment>the button that sets P0/P2 to the dialog's answer</extracomment>
+            <translation>&amp;Übernehmen</translation>
+        </message>
+        <message>
+            <source>Second point: %1</source>
+            <extracomment>%1 is why the second point can't be used</extracomment>
+            <translation>Zweiter Punkt: %1</translation>
+        </message>
+        <message>
+            <source>The two points need different outdoor temperatures.</source>
+            <extracomment>why Apply is disabled: one curve has one Tko at each Tul</extracomment>
+            <translation>Die beiden Punkte brauchen verschiedene Außentemperaturen.</translation>
+        </message>
+        <message>
+            <source>These values can't be used.</source>
+            <extracomment>why Apply is disabled (should never be seen)</extracomment>
+            <translation>Diese Werte sind nicht verwendbar.</translation>
+        </message>
+        <message>
+            <source>Nearest: P0 %1, P2 %2</source>
+            <extracomment>the dialog's answer, first line: the nearest whole parameters</extracomment>
+            <translation>Am nächsten: P0 %1, P2 %2</translation>
+        </message>
+        <message>
+            <source>&amp;Design point…</source>
+            <extracomment>menu entry: opens the dialog that finds P0/P2 for a wanted Tko</extracomment>
+            <translation>&amp;Auslegungspunkt…</translation>
+        </message>
+        <message>
+            <source>&amp;Outdoor temperature Тул (−40…20 °C):</source>
+            <extracomment>the design point's outdoor temperature, -40 to 20</extracomment>
+            <translation>&amp;Außentemperatur Тул (−40…20 °C):</translation>
+        </message>
+        <message>
+            <source>&amp;Wanted Тко (1…95 °C):</source>
+            <extracomment>the circuit temperature wanted at that outdoor temperature, 1 to 95</extracomment>
+            <translation>&amp;Gewünschte Тко (1…95 °C):</translation>
+        </message>
+        <message>
+            <source>Second &amp;point: outdoor Тул:</source>
+            <extracomment>the second point's outdoor temperature</extracomment>
+            <translation>Zweiter &amp;Punkt: Außentemperatur Тул:</translation>
+        </message>
+        <message>
+            <source>Second point: wa&amp;nted Тко:</source>
+            <extracomment>the Tko wanted at the second point</extracomment>
+            <translation>Zweiter Punkt: gewü&amp;nschte Тко:</translation>
+        </message>
+        <message>
+            <source>Enter Тул and the wanted Тко.</source>
+            <extracomment>why Apply is disabled: a field is empty</extracomment>
+            <translation>Geben Sie Тул und die gewünschte Тко ein.</translation>
+        </message>
+        <message>
+            <source>Тул must be a whole number.</source>
+            <extracomment>why Apply is disabled</extracomment>
+            <translation>Тул muss eine ganze Zahl sein.</translation>
+        </message>
+        <message>
+            <source>Тко must be a whole number.</source>
+            <extracomment>why Apply is disabled</extracomment>
+            <translation>Тко muss eine ganze Zahl sein.</translation>
+        </message>
+        <message>
+            <source>Тул must be from −40 to 20 °C.</source>
+            <extracomment>why Apply is disabled</extracomment>
+            <translation>Тул muss zwischen −40 und 20 °C liegen.</translation>
+        </message>
+        <message>
+            <source>Тко must be from 1 to 95 °C.</source>
+            <extracomment>why Apply is disabled</extracomment>
+            <translation>Тко muss zwischen 1 und 95 °C liegen.</translation>
+        </message>
+        <message>
+            <source>At Тул %1: Тко %2, as wanted.</source>
+            <extracomment>what the nearest curve gives at a point: exactly what was wanted</extracomment>
+            <translation>Bei Тул %1: Тко %2, wie gewünscht.</translation>
+        </message>
+        <message>
+            <source>At Тул %1: Тко %2 (%3 wanted; whole steps come no nearer).</source>
+            <extracomment>what the nearest curve gives at a point: near, since P0/P2 move in whole steps</extracomment>
+            <translation>Bei Тул %1: Тко %2 (gewünscht %3; mit ganzen Schritten nicht näher).</translation>
+        </message>
+        <message>
+            <source>At Тул %1: Тко %2 (%3 wanted is out of reach there).</source>
+            <extracomment>what the nearest curve gives at a point: no allowed curve gives the wanted value there</extracomment>
+            <translation>Bei Тул %1: Тко %2 (gewünschte %3 sind hier nicht erreichbar).</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeptCurve</name>
+        <message>
+            <source>&amp;Forget the kept curve</source>
+            <extracomment>menu entry: forget the kept reference curve</extracomment>
+            <translation>Gemerkte Kurve &amp;vergessen</translation>
+        </message>
+        <message>
+            <source>&amp;Keep the curve</source>
+            <extracomment>menu entry: keep the current curve as a grey reference to compare with</extracomment>
+            <translation>Kurve &amp;merken</translation>
+        </message>
+        <message>
+            <source>Kept curve forgotten</source>
+            <extracomment>a screen reader's announcement after the kept curve was removed</extracomment>
+            <translation>Gemerkte Kurve vergessen</translation>
+        </message>
+        <message>
+            <source>kept</source>
+            <extracomment>the kept curve's name in the tooltip ("kept 44 °C"), the copied table's third column and the chart's description ("4 °C higher than the kept curve")</extracomment>
+            <translation>gemerkt</translation>
+        </message>
+        <message>
+            <source>Curve kept: P0 %1, P2 %2</source>
+            <extracomment>a screen reader's announcement after the current curve was kept, with the parameters</extracomment>
+            <translation>Kurve gemerkt: P0 %1, P2 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeysHelp</name>
+        <message>
+            <source>Move between the four buttons</source>
+            <extracomment>keys help: what Tab and Shift+Tab do</extracomment>
+            <translation>Zwischen den vier Knöpfen wechseln</translation>
+        </message>
+        <message>
+            <source>Press the focused button: lower or raise P0 or P2 by one</source>
+            <extracomment>keys help: what Space and Enter do on a button</extracomment>
+            <translation>Den Knopf mit dem Fokus drücken: P0 oder P2 um eins senken oder erhöhen</translation>
+        </message>
+        <message>
+            <source>Left drag right and down</source>
+            <extracomment>keys help, a mouse gesture</extracomment>
+            <translation>Mit der linken Taste nach rechts unten ziehen</translation>
+        </message>
+        <message>
+            <source>Zoom into the dragged rectangle</source>
+            <extracomment>keys help: what that gesture does</extracomment>
+            <translation>In das gezogene Rechteck zoomen</translation>
+        </message>
+        <message>
+            <source>Left drag any other way</source>
+            <extracomment>keys help, a mouse gesture</extracomment>
+            <translation>Mit der linken Taste in eine andere Richtung ziehen</translation>
+        </message>
+        <message>
+            <source>Show the whole chart again</source>
+            <extracomment>keys help: what that gesture does</extracomment>
+            <translation>Wieder das ganze Diagramm zeigen</translation>
+        </message>
+        <message>
+            <source>Right drag</source>
+            <extracomment>keys help, a mouse gesture</extracomment>
+            <translation>Mit der rechten Taste ziehen</translation>
+        </message>
+        <message>
+            <source>Move the chart's view</source>
+            <extracomment>keys help: what that gesture does</extracomment>
+            <translation>Die Ansicht des Diagramms verschieben</translation>
+        </message>
+        <message>
+            <source>Right click on the chart</source>
+            <extracomment>keys help, a mouse gesture</extracomment>
+            <translation>Rechtsklick auf das Diagramm</translation>
+        </message>
+        <message>
+            <source>These commands as a menu</source>
+            <extracomment>keys help: what that gesture does</extracomment>
+            <translation>Diese Befehle als Menü</translation>
+        </message>
+        <message>
+            <source>Rest the mouse on the curve</source>
+            <extracomment>keys help, a mouse gesture</extracomment>
+            <translation>Die Maus auf der Kurve ruhen lassen</translation>
+        </message>
+        <message>
+            <source>Its values in a tooltip</source>
+            <extracomment>keys help: what that gesture does</extracomment>
+            <translation>Ihre Werte als Tooltip</translation>
+        </message>
+        <message>
+            <source>Keys and mouse</source>
+            <extracomment>title of the help window listing every key and mouse gesture
 ----------
-the help window&apos;s table, as screen readers name it</extracomment>
-        <translation>Tasten und Maus</translation>
-    </message>
-    <message>
-        <source>Key or mouse</source>
-        <extracomment>keys help: heading of the column of keys and gestures</extracomment>
-        <translation>Taste oder Maus</translation>
-    </message>
-    <message>
-        <source>Does</source>
-        <extracomment>keys help: heading of the column of what they do</extracomment>
-        <translation>Wirkung</translation>
-    </message>
-    <message>
-        <source>Keys and &amp;mouse</source>
-        <extracomment>menu entry and F1: opens the list of keys and mouse gestures</extracomment>
-        <translation>Tasten und &amp;Maus</translation>
-    </message>
-</context>
-<context>
-    <name>TApplication</name>
-    <message>
-        <source>Unknown error</source>
-        <translation>Unbekannter Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>TChart</name>
-    <message>
-        <source>%1 = %2%3 → %4 = %5%3</source>
-        <extracomment>Tooltip of the sample under the mouse: %1 = %2 is the Y axis&apos; title and value(s), %4 = %5 the X axis&apos; title and value; %3 is the unit with its leading space, or nothing.</extracomment>
-        <translation>%1 = %2%3 → %4 = %5%3</translation>
-    </message>
-    <message>
-        <source>%1 %2 at %3 %4</source>
-        <comment>a sample: Тко 80 at Тул −40</comment>
-        <translation>%1 %2 bei %3 %4</translation>
-    </message>
-    <message>
-        <source>%1 %2 from %3 %4 to %5</source>
-        <comment>a level run: Тко 95 from Тул −40 to −5</comment>
-        <translation>%1 %2 von %3 %4 bis %5</translation>
-    </message>
-    <message>
-        <source>then %1 %2 up to %3 %4</source>
-        <comment>a level run after a slope: then Тко 1 up to Тул 20</comment>
-        <translation>dann %1 %2 bis %3 %4</translation>
-    </message>
-    <message>
-        <source>then falling to %1 at %2 %3</source>
-        <comment>then falling to 20 at Тул 20</comment>
-        <translation>dann fallend auf %1 bei %2 %3</translation>
-    </message>
-    <message>
-        <source>then rising to %1 at %2 %3</source>
-        <comment>then rising to 60 at Тул 20</comment>
-        <translation>dann steigend auf %1 bei %2 %3</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>joins the parts of a curve&apos;s description</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <extracomment>Tooltip: the values of a level run, coldest to warmest, such as &quot;−40 to −5&quot;; words or a spaced dash, so that nothing runs into their minus signs.</extracomment>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <source>, %1 %2</source>
-        <extracomment>After the tooltip&apos;s values: a reference curve&apos;s name and its value(s) at the same Tul, &quot;, kept 44 °C&quot;; %2 carries the unit.</extracomment>
-        <translation>, %1 %2</translation>
-    </message>
-    <message>
-        <source>the same as the %1 curve</source>
-        <extracomment>a screen reader&apos;s description: the curve is the same as the reference, &quot;the same as the kept curve&quot;</extracomment>
-        <translation>gleich der Kurve „%1“</translation>
-    </message>
-    <message>
-        <source>%1 higher than the %2 curve</source>
-        <extracomment>&quot;4 °C higher than the kept curve&quot;</extracomment>
-        <translation>%1 höher als die Kurve „%2“</translation>
-    </message>
-    <message>
-        <source>%1 to %2 higher than the %3 curve</source>
-        <extracomment>&quot;4 to 9 °C higher than the kept curve&quot;: %1 the smallest, %2 the largest difference with its unit</extracomment>
-        <translation>%1 bis %2 höher als die Kurve „%3“</translation>
-    </message>
-    <message>
-        <source>%1 lower than the %2 curve</source>
-        <extracomment>&quot;4 °C lower than the kept curve&quot;</extracomment>
-        <translation>%1 niedriger als die Kurve „%2“</translation>
-    </message>
-    <message>
-        <source>%1 to %2 lower than the %3 curve</source>
-        <extracomment>&quot;4 to 9 °C lower than the kept curve&quot;: %1 the smallest, %2 the largest difference with its unit</extracomment>
-        <translation>%1 bis %2 niedriger als die Kurve „%3“</translation>
-    </message>
-    <message>
-        <source>from %1 lower to %2 higher than the %3 curve</source>
-        <extracomment>&quot;from 2 °C lower to 5 °C higher than the kept curve&quot;</extracomment>
-        <translation>von %1 niedriger bis %2 höher als die Kurve „%3“</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Lower P0</source>
-        <translation>P0 verringern</translation>
-    </message>
-    <message>
-        <source>Lowers P0 by one, down to 0, and redraws the curve</source>
-        <translation>Verringert P0 um eins, aber nicht unter 0, und zeichnet die Kurve neu</translation>
-    </message>
-    <message>
-        <source>Raise P0</source>
-        <translation>P0 erhöhen</translation>
-    </message>
-    <message>
-        <source>Raises P0 by one, up to 50, and redraws the curve</source>
-        <translation>Erhöht P0 um eins, bis höchstens 50, und zeichnet die Kurve neu</translation>
-    </message>
-    <message>
-        <source>Raise P2</source>
-        <translation>P2 erhöhen</translation>
-    </message>
-    <message>
-        <source>Raises P2 by one, up to 50, and redraws the curve</source>
-        <translation>Erhöht P2 um eins, bis höchstens 50, und zeichnet die Kurve neu</translation>
-    </message>
-    <message>
-        <source>Lower P2</source>
-        <translation>P2 verringern</translation>
-    </message>
-    <message>
-        <source>Lowers P2 by one, down to 0, and redraws the curve</source>
-        <translation>Verringert P2 um eins, aber nicht unter 0, und zeichnet die Kurve neu</translation>
-    </message>
-    <message>
-        <source>Heating curve chart</source>
-        <extracomment>the chart&apos;s name for screen readers</extracomment>
-        <translation>Diagramm der Heizkurve</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>a screen reader&apos;s announcement after a press: the parameter and its new value, &quot;P0 21&quot;</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Tko</source>
-        <extracomment>the bottom axis&apos; title Тко (the flow temperature) as a screen reader says it: Latin letters, which a voice of a language not written in Cyrillic reads as a word</extracomment>
-        <translation>Tko</translation>
-    </message>
-    <message>
-        <source>Tul</source>
-        <extracomment>the left axis&apos; title Тул (the outdoor temperature) as a screen reader says it: Latin letters, which a voice of a language not written in Cyrillic reads as a word</extracomment>
-        <translation>Tul</translation>
-    </message>
-    <message>
-        <source>P0 %1, P2 %2</source>
-        <extracomment>a screen reader&apos;s announcement after both parameters were set at once, &quot;P0 20, P2 11&quot;</extracomment>
-        <translation>P0 %1, P2 %2</translation>
-    </message>
-</context>
+the help window's table, as screen readers name it</extracomment>
+            <translation>Tasten und Maus</translation>
+        </message>
+        <message>
+            <source>Key or mouse</source>
+            <extracomment>keys help: heading of the column of keys and gestures</extracomment>
+            <translation>Taste oder Maus</translation>
+        </message>
+        <message>
+            <source>Does</source>
+            <extracomment>keys help: heading of the column of what they do</extracomment>
+            <translation>Wirkung</translation>
+        </message>
+        <message>
+            <source>Keys and &amp;mouse</source>
+            <extracomment>menu entry and F1: opens the list of keys and mouse gestures</extracomment>
+            <translation>Tasten und &amp;Maus</translation>
+        </message>
+    </context>
+    <context>
+        <name>TApplication</name>
+        <message>
+            <source>Unknown error</source>
+            <translation>Unbekannter Fehler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TChart</name>
+        <message>
+            <source>%1 = %2%3 → %4 = %5%3</source>
+            <extracomment>Tooltip of the sample under the mouse: %1 = %2 is the Y axis' title and value(s), %4 = %5 the X axis' title and value; %3 is the unit with its leading space, or nothing.</extracomment>
+            <translation>%1 = %2%3 → %4 = %5%3</translation>
+        </message>
+        <message>
+            <source>%1 %2 at %3 %4</source>
+            <comment>a sample: Тко 80 at Тул −40</comment>
+            <translation>%1 %2 bei %3 %4</translation>
+        </message>
+        <message>
+            <source>%1 %2 from %3 %4 to %5</source>
+            <comment>a level run: Тко 95 from Тул −40 to −5</comment>
+            <translation>%1 %2 von %3 %4 bis %5</translation>
+        </message>
+        <message>
+            <source>then %1 %2 up to %3 %4</source>
+            <comment>a level run after a slope: then Тко 1 up to Тул 20</comment>
+            <translation>dann %1 %2 bis %3 %4</translation>
+        </message>
+        <message>
+            <source>then falling to %1 at %2 %3</source>
+            <comment>then falling to 20 at Тул 20</comment>
+            <translation>dann fallend auf %1 bei %2 %3</translation>
+        </message>
+        <message>
+            <source>then rising to %1 at %2 %3</source>
+            <comment>then rising to 60 at Тул 20</comment>
+            <translation>dann steigend auf %1 bei %2 %3</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <comment>joins the parts of a curve's description</comment>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <extracomment>Tooltip: the values of a level run, coldest to warmest, such as "−40 to −5"; words or a spaced dash, so that nothing runs into their minus signs.</extracomment>
+            <translation>%1 bis %2</translation>
+        </message>
+        <message>
+            <source>, %1 %2</source>
+            <extracomment>After the tooltip's values: a reference curve's name and its value(s) at the same Tul, ", kept 44 °C"; %2 carries the unit.</extracomment>
+            <translation>, %1 %2</translation>
+        </message>
+        <message>
+            <source>the same as the %1 curve</source>
+            <extracomment>a screen reader's description: the curve is the same as the reference, "the same as the kept curve"</extracomment>
+            <translation>gleich der Kurve „%1“</translation>
+        </message>
+        <message>
+            <source>%1 higher than the %2 curve</source>
+            <extracomment>"4 °C higher than the kept curve"</extracomment>
+            <translation>%1 höher als die Kurve „%2“</translation>
+        </message>
+        <message>
+            <source>%1 to %2 higher than the %3 curve</source>
+            <extracomment>"4 to 9 °C higher than the kept curve": %1 the smallest, %2 the largest difference with its unit</extracomment>
+            <translation>%1 bis %2 höher als die Kurve „%3“</translation>
+        </message>
+        <message>
+            <source>%1 lower than the %2 curve</source>
+            <extracomment>"4 °C lower than the kept curve"</extracomment>
+            <translation>%1 niedriger als die Kurve „%2“</translation>
+        </message>
+        <message>
+            <source>%1 to %2 lower than the %3 curve</source>
+            <extracomment>"4 to 9 °C lower than the kept curve": %1 the smallest, %2 the largest difference with its unit</extracomment>
+            <translation>%1 bis %2 niedriger als die Kurve „%3“</translation>
+        </message>
+        <message>
+            <source>from %1 lower to %2 higher than the %3 curve</source>
+            <extracomment>"from 2 °C lower to 5 °C higher than the kept curve"</extracomment>
+            <translation>von %1 niedriger bis %2 höher als die Kurve „%3“</translation>
+        </message>
+    </context>
+    <context>
+        <name>TForm1</name>
+        <message>
+            <source>Lower P0</source>
+            <translation>P0 verringern</translation>
+        </message>
+        <message>
+            <source>Lowers P0 by one, down to 0, and redraws the curve</source>
+            <translation>Verringert P0 um eins, aber nicht unter 0, und zeichnet die Kurve neu</translation>
+        </message>
+        <message>
+            <source>Raise P0</source>
+            <translation>P0 erhöhen</translation>
+        </message>
+        <message>
+            <source>Raises P0 by one, up to 50, and redraws the curve</source>
+            <translation>Erhöht P0 um eins, bis höchstens 50, und zeichnet die Kurve neu</translation>
+        </message>
+        <message>
+            <source>Raise P2</source>
+            <translation>P2 erhöhen</translation>
+        </message>
+        <message>
+            <source>Raises P2 by one, up to 50, and redraws the curve</source>
+            <translation>Erhöht P2 um eins, bis höchstens 50, und zeichnet die Kurve neu</translation>
+        </message>
+        <message>
+            <source>Lower P2</source>
+            <translation>P2 verringern</translation>
+        </message>
+        <message>
+            <source>Lowers P2 by one, down to 0, and redraws the curve</source>
+            <translation>Verringert P2 um eins, aber nicht unter 0, und zeichnet die Kurve neu</translation>
+        </message>
+        <message>
+            <source>Heating curve chart</source>
+            <extracomment>the chart's name for screen readers</extracomment>
+            <translation>Diagramm der Heizkurve</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <extracomment>a screen reader's announcement after a press: the parameter and its new value, "P0 21"</extracomment>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>Tko</source>
+            <extracomment>the bottom axis' title Тко (the flow temperature) as a screen reader says it: Latin letters, which a voice of a language not written in Cyrillic reads as a word</extracomment>
+            <translation>Tko</translation>
+        </message>
+        <message>
+            <source>Tul</source>
+            <extracomment>the left axis' title Тул (the outdoor temperature) as a screen reader says it: Latin letters, which a voice of a language not written in Cyrillic reads as a word</extracomment>
+            <translation>Tul</translation>
+        </message>
+        <message>
+            <source>P0 %1, P2 %2</source>
+            <extracomment>a screen reader's announcement after both parameters were set at once, "P0 20, P2 11"</extracomment>
+            <translation>P0 %1, P2 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StartupWatch</name>
+        <message>
+            <source>%1 (from -display)</source>
+            <extracomment>%1 is the X display's name in quotes, given on the command line after -display</extracomment>
+            <translation>%1 (aus -display)</translation>
+        </message>
+        <message>
+            <source>%1 (WAYLAND_DISPLAY not set)</source>
+            <extracomment>%1 is the name Qt uses when WAYLAND_DISPLAY is not set, in quotes</extracomment>
+            <translation>%1 (WAYLAND_DISPLAY nicht gesetzt)</translation>
+        </message>
+        <message>
+            <source>the X display %1</source>
+            <extracomment>%1 is the display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
+            <translation>der X-Anzeige %1</translation>
+        </message>
+        <message>
+            <source>the Wayland compositor %1</source>
+            <extracomment>%1 is the compositor's name in quotes and where it came from, e.g. "wayland-0" (WAYLAND_DISPLAY)</extracomment>
+            <translation>dem Wayland-Compositor %1</translation>
+        </message>
+        <message>
+            <source>the Qt platform %1</source>
+            <extracomment>%1 is the name of a Qt platform plugin in quotes, e.g. "eglfs"</extracomment>
+            <translation>der Qt-Plattform %1</translation>
+        </message>
+        <message>
+            <source>there is no Qt platform plugin %1</source>
+            <extracomment>%1 is the name of the Qt platform plugin asked for, in quotes</extracomment>
+            <translation>es gibt kein Qt-Plattform-Plugin %1</translation>
+        </message>
+        <message>
+            <source> (available: %1)</source>
+            <extracomment>%1 lists the names of the platform plugins there are</extracomment>
+            <translation> (vorhanden: %1)</translation>
+        </message>
+        <message>
+            <source>cannot open an X display: DISPLAY is not set (platform xcb)</source>
+            <translation>keine X-Anzeige zu öffnen: DISPLAY ist nicht gesetzt (Plattform xcb)</translation>
+        </message>
+        <message>
+            <source>cannot open the X display %1</source>
+            <extracomment>%1 is the display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
+            <translation>die X-Anzeige %1 lässt sich nicht öffnen</translation>
+        </message>
+        <message>
+            <source>cannot connect to the Wayland compositor %1</source>
+            <extracomment>%1 is the compositor's name in quotes and where it came from, e.g. "wayland-0" (WAYLAND_DISPLAY)</extracomment>
+            <translation>keine Verbindung zum Wayland-Compositor %1</translation>
+        </message>
+        <message>
+            <source>the Qt platform %1 could not start</source>
+            <extracomment>%1 is the name of a Qt platform plugin in quotes, e.g. "eglfs"</extracomment>
+            <translation>die Qt-Plattform %1 konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>start-up ended early while connecting to %1</source>
+            <extracomment>%1 says what it was connecting to, e.g. the X display ":0" (DISPLAY)</extracomment>
+            <translation>der Start brach beim Verbinden mit %1 vorzeitig ab</translation>
+        </message>
+        <message>
+            <source>Qt crashed (%1) while connecting to %2</source>
+            <extracomment>%1 names the signal, e.g. Segmentation fault; %2 says what it was connecting to, e.g. the X display ":0" (DISPLAY)</extracomment>
+            <translation>Qt ist beim Verbinden mit %2 abgestürzt (%1)</translation>
+        </message>
+        <message>
+            <source>QT_SCALE_FACTOR=%1 cannot make a usable window: the scale must be a number of at least %2</source>
+            <extracomment>%1 is the value of QT_SCALE_FACTOR in quotes; %2 is the smallest scale allowed</extracomment>
+            <translation>mit QT_SCALE_FACTOR=%1 entsteht kein brauchbares Fenster: der Maßstab muss eine Zahl von mindestens %2 sein</translation>
+        </message>
+        <message>
+            <source>the Qt platform %1 has no screen to show the window on</source>
+            <extracomment>%1 is the name of a Qt platform plugin in quotes</extracomment>
+            <translation>die Qt-Plattform %1 hat keinen Bildschirm, auf dem sich das Fenster zeigen ließe</translation>
+        </message>
+        <message>
+            <source>the display's colour depth of %1 bits is not supported (QOR needs %2 or more; platform %3)</source>
+            <extracomment>%1 and %2 are numbers of bits per pixel; %3 is the name of a Qt platform plugin in quotes</extracomment>
+            <translation>die Farbtiefe der Anzeige von %1 Bit wird nicht unterstützt (QOR braucht %2 oder mehr; Plattform %3)</translation>
+        </message>
+        <message>
+            <source>a scale of %1 (%2) cannot make a usable window: the screen holds %3×%4 pixels at that scale, a window needs %5×%6, and the scale at least %7</source>
+            <extracomment>%1 is the scale (screen pixels per window pixel); %2 says where it came from (settings, or the display); %3×%4 is the screen's size at that scale; %5×%6 the least a window needs; %7 the smallest scale</extracomment>
+            <translation>mit einem Maßstab von %1 (%2) entsteht kein brauchbares Fenster: der Bildschirm fasst bei diesem Maßstab %3×%4 Pixel, ein Fenster braucht %5×%6 und der Maßstab mindestens %7</translation>
+        </message>
+        <message>
+            <source>the display's own</source>
+            <translation>von der Anzeige vorgegeben</translation>
+        </message>
+        <message>
+            <source>no display: set DISPLAY (X11) or WAYLAND_DISPLAY to show the window</source>
+            <translation>keine Anzeige: DISPLAY (X11) oder WAYLAND_DISPLAY setzen, um das Fenster zu zeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>outsideclose</name>
+        <message>
+            <source>the window was closed by another program, which cut its connection to the X display %1 (as xkill does)</source>
+            <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
+            <translation>das Fenster wurde von einem anderen Programm geschlossen, das seine Verbindung zur X-Anzeige %1 getrennt hat (wie xkill)</translation>
+        </message>
+    </context>
 </TS>

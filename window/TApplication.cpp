@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "accessibility.h"
+#include "clipboardexit.h"
 #include "designfonts.h"
 #include "outsideclose.h"
 #include "qorversion.h"
@@ -114,15 +115,6 @@ bool noDisplayAvailable()
            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-namespace {
-
-void printNoDisplay()
-{
-    std::fputs("qor: no display: set DISPLAY (X11) or WAYLAND_DISPLAY to show the window\n", stderr);
-}
-
-}  // namespace
-
 int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLoop)
 {
     // -display or -platform on the command line name a window system too
@@ -146,5 +138,6 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
         beforeLoop(form);
     form.show();
     quitWhenDestroyedOutside(form);
+    boundClipboardHandOver();
     return app.exec();
 }

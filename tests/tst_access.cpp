@@ -244,7 +244,7 @@ void TestAccess::pressAnnouncesTheValue()
     QStringList notices;
     for (int i = 0; i < presses; ++i) {
         QTest::keyClick(b, Qt::Key_Return);
-        notices << notice->text(QAccessible::Name);
+        notices << notice->child(0)->text(QAccessible::Name);   // its text, a label, for braille
         QVERIFY(!notice->state().invisible);
     }
     QCOMPARE(notices, said);

@@ -3,6 +3,7 @@
 #include "keystate.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace {
 
@@ -62,4 +63,17 @@ void TButton::hideEvent(QHideEvent *event)
 {
     m_keys.reset();
     QPushButton::hideEvent(event);
+}
+
+void TButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setBrush(Qt::NoBrush);
+    const QRect ring = rect().adjusted(0, 0, -1, -1);
+    p.drawRect(ring);
+    p.drawRect(ring.adjusted(1, 1, -1, -1));
 }

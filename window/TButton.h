@@ -5,6 +5,10 @@
 // auto-repeat the keyboard sends while held, and stop the moment the key is let go (repeats
 // still queued then are dropped); Space presses once, on release, however long it was held.
 // KeyHold tells repeats from presses whether or not Qt marks them.
+//
+// While the keyboard moves the focus (Qt's WA_KeyboardFocusChange on the window, set by Tab and
+// by the window at start), the focused button wears a dark two-pixel ring over its border, which
+// stands out from the grey border of the others far more than the style's own blue line.
 #pragma once
 
 #include "keyhold.h"
@@ -22,6 +26,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     KeyHold m_keys;

@@ -5,6 +5,10 @@
 
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <optional>
 
 std::optional<bool> keyHeldNow(quint32 nativeScanCode);
+
+// Whether any of the keys is down at this moment; one question to the server for them all.
+std::optional<bool> anyKeyHeldNow(std::initializer_list<quint32> nativeScanCodes);

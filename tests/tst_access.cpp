@@ -5,6 +5,8 @@
 // samples as a table. The same seen from outside, over AT-SPI, is atspi_tree.py.
 #include "TApplication.h"
 #include "TChart.h"
+#include "TChartAccessible.h"
+#include "localenumbers.h"
 #include "Unit1.h"
 #include "testsupport.h"
 #include "curve.h"
@@ -13,7 +15,9 @@
 #include <QtTest>
 #include <QAccessible>
 
+#include <climits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -47,6 +51,12 @@ private slots:
     void pressAnnouncesTheValue_data();
     void pressAnnouncesTheValue();
     void chartListsItsSamples();
+    void tableLinesAreTheirOwn_data();
+    void tableLinesAreTheirOwn();
+    void zoomedTableListsShownSamples();
+    void placeRows_data();
+    void placeRows();
+    void sharedLineBandIsOrcasLine();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -261,24 +271,136 @@ void TestAccess::chartListsItsSamples()
     QCOMPARE(table->columnCount(), 2);
     QCOMPARE(table->columnDescription(0), QStringLiteral("Тул"));
     QCOMPARE(table->columnDescription(1), QStringLiteral("Тко"));
+    // the header row first: what flat review reads above the values
+    QCOMPARE(chart->childCount(), 2 + 2 * curve::SampleCount);
+    QCOMPARE(chart->child(0)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(chart->child(0)->text(QAccessible::Name), QStringLiteral("Тул"));
+    QCOMPARE(chart->child(1)->text(QAccessible::Name), QStringLiteral("Тко"));
     const auto cell = [&](int row, int column) { return table->cellAt(row, column)->text(QAccessible::Name); };
-    QCOMPARE(cell(0, 0), QStringLiteral("-40 °C"));
+    QCOMPARE(cell(0, 0), chart::numberText(-40) + QStringLiteral(" °C"));
     QCOMPARE(cell(0, 1), QStringLiteral("80 °C"));
     QCOMPARE(cell(60, 0), QStringLiteral("20 °C"));
     QCOMPARE(cell(60, 1), QStringLiteral("20 °C"));
     QAccessibleInterface *first = table->cellAt(0, 1);
     QCOMPARE(first->role(), QAccessible::Cell);
     QCOMPARE(first->parent(), chart);
-    QCOMPARE(chart->indexOfChild(first), 1);
+    QCOMPARE(chart->indexOfChild(first), 3);
     QCOMPARE(first->tableCellInterface()->rowIndex(), 0);
     QCOMPARE(first->tableCellInterface()->columnIndex(), 1);
-    // a cell lies at its sample on the screen, and follows the curve
+    QCOMPARE(first->tableCellInterface()->columnHeaderCells(), QList<QAccessibleInterface *>{chart->child(1)});
+    // a cell lies by its sample on the screen, and follows the curve
     QVERIFY(QRect(form->Chart1->mapToGlobal(QPoint(0, 0)), form->Chart1->size()).contains(first->rect()));
-    QVERIFY(!first->state().offscreen);
+    QCOMPARE(chart->childAt(first->rect().center().x(), first->rect().center().y()), first);
     QTest::mouseClick(form->sbP0plus, Qt::LeftButton);
     QCOMPARE(cell(0, 1), QStringLiteral("82 °C"));
     QCOMPARE(table->cellAt(0, 1), first);
     QCOMPARE(table->cellAt(61, 0), nullptr);
+}
+
+namespace {
+
+// Orca's flat review puts two things on one line when their extents overlap vertically and
+// their middles are no more than 5 pixels apart (flat_review.py, Zone._extentsAreOnSameLine).
+bool flatReviewSameLine(const QRect &a, const QRect &b)
+{
+    const int lowestTop = std::max(a.y(), b.y());
+    const int highestBottom = std::min(a.y() + a.height(), b.y() + b.height());
+    return lowestTop < highestBottom
+           && std::abs((a.y() + a.height() / 2.0) - (b.y() + b.height() / 2.0)) <= 5;
+}
+
+}  // namespace
+
+// No line of the chart's table is shared with a label or button beside it (the warmest rows lie
+// at the height of the P2 row), the header comes first, and each row is a line of its own.
+void TestAccess::tableLinesAreTheirOwn_data()
+{
+    QTest::addColumn<int>("p2Presses");   // other curves put other rows by the buttons
+    QTest::newRow("start") << 0;
+    QTest::newRow("P2 40") << 30;
+}
+
+void TestAccess::tableLinesAreTheirOwn()
+{
+    QFETCH(int, p2Presses);
+    for (int i = 0; i < p2Presses; ++i)
+        QTest::mouseClick(form->sbP2plus, Qt::LeftButton);
+    QAccessibleInterface *chart = accessibleOf(form->Chart1);
+    QList<QRect> controls;
+    for (QWidget *w : form->Panel1->findChildren<QWidget *>())
+        controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    QCOMPARE(controls.size(), 6);
+    const int headerTop = chart->child(0)->rect().top();
+    for (int i = 0; i < chart->childCount(); i += 2) {
+        const QRect y = chart->child(i)->rect(), x = chart->child(i + 1)->rect();
+        QVERIFY(flatReviewSameLine(y, x));
+        if (i >= 2)   // rows below the header, each a line of its own
+            QVERIFY2(y.top() > headerTop, qPrintable(QString("row %1").arg(i / 2 - 1)));
+        if (i >= 4)   // in ascending Тул: each row above the one before
+            QVERIFY2(y.top() < chart->child(i - 2)->rect().top(), qPrintable(QString("row %1").arg(i / 2 - 1)));
+        for (const QRect &control : controls)
+            QVERIFY2(!flatReviewSameLine(y, control) && !flatReviewSameLine(x, control),
+                     qPrintable(chart->child(i)->text(QAccessible::Name)));
+    }
+}
+
+// Zoomed in, the table lists the samples the plot shows and no others.
+void TestAccess::zoomedTableListsShownSamples()
+{
+    TChart *c = form->Chart1;
+    const QRect plot = c->chartGeometry().plotRect;
+    QTest::mousePress(c, Qt::LeftButton, {}, plot.topLeft() + QPoint(plot.width() / 4, plot.height() / 4));
+    QTest::mouseMove(c, plot.center());
+    QTest::mouseRelease(c, Qt::LeftButton, {}, plot.center());
+    QVERIFY(c->isZoomed());
+    const chart::AxisRange x = c->bottomAxisView(), y = c->leftAxisView();
+    QStringList shown;
+    for (const curve::CurveSample &s : expectedSeries(20, 10))
+        if (s.Tko >= x.minimum && s.Tko <= x.maximum && s.Tul >= y.minimum && s.Tul <= y.maximum)
+            shown << chart::numberText(s.Tul) + QStringLiteral(" °C");
+    shown.sort();
+    QVERIFY(!shown.isEmpty() && shown.size() < curve::SampleCount);
+    QAccessibleTableInterface *table = accessibleOf(c)->tableInterface();
+    QStringList listed;
+    for (int row = 0; row < table->rowCount(); ++row)
+        listed << table->cellAt(row, 0)->text(QAccessible::Name);
+    listed.sort();
+    QCOMPARE(listed, shown);
+}
+
+// The rows' heights: wished heights pushed below the one before and out of the bands.
+void TestAccess::placeRows_data()
+{
+    using Bands = std::vector<std::pair<int, int>>;
+    QTest::addColumn<std::vector<int>>("wished");
+    QTest::addColumn<Bands>("bands");
+    QTest::addColumn<std::vector<int>>("placed");
+    QTest::newRow("apart, no band") << std::vector{10, 17, 24} << Bands{} << std::vector{10, 17, 24};
+    QTest::newRow("one height: in turn") << std::vector{10, 10, 10} << Bands{} << std::vector{10, 11, 12};
+    QTest::newRow("a band: below it, the rest after")
+        << std::vector{18, 25, 26, 40} << Bands{{20, 30}} << std::vector{18, 30, 31, 40};
+    QTest::newRow("out of one band into the next") << std::vector{25} << Bands{{30, 35}, {20, 30}} << std::vector{35};
+    QTest::newRow("an empty band") << std::vector{5} << Bands{{0, 0}} << std::vector{5};
+}
+
+void TestAccess::placeRows()
+{
+    using Bands = std::vector<std::pair<int, int>>;
+    QFETCH(std::vector<int>, wished);
+    QFETCH(Bands, bands);
+    QFETCH(std::vector<int>, placed);
+    QCOMPARE(chart::placeRows(wished, bands), placed);
+}
+
+// The band beside a control is exactly where Orca would put a one-pixel row on its line.
+void TestAccess::sharedLineBandIsOrcasLine()
+{
+    for (const QRect &control : {QRect(0, 76, 33, 25), QRect(0, 80, 43, 16), QRect(0, 7, 10, 1), QRect(0, 50, 10, 30)}) {
+        const auto [first, end] = chart::sharedLineBand(control, 5);
+        for (int y = 0; y < 140; ++y)
+            QVERIFY2((first <= y && y < end) == flatReviewSameLine(QRect(0, y, 5, 1), control),
+                     qPrintable(QString("row at %1 beside %2+%3").arg(y).arg(control.y()).arg(control.height())));
+    }
 }
 
 QTEST_MAIN(TestAccess)

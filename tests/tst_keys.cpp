@@ -222,6 +222,8 @@ void TestKeys::valuesWindowFollowsTheCurve()
     QVERIFY(QTest::qWaitForWindowActive(values));
     QTest::keyClick(table, Qt::Key_Escape);
     QVERIFY(!values->isVisible());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form->sbP0plus, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(valuesWindow(), values);
     QVERIFY(values->isVisible());

@@ -7,7 +7,7 @@
 // KeyHold tells repeats from presses whether or not Qt marks them.
 //
 // While the keyboard moves the focus (Qt's WA_KeyboardFocusChange on the window, set by Tab and
-// by the window at start), the focused button wears a dark two-pixel ring over its border, which
+// at start, focusmark.h), the focused button wears a dark two-pixel ring over its border, which
 // stands out from the grey border of the others far more than the style's own blue line.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "curve.h"
 #include "designfonts.h"
+#include "focusmark.h"
 #include "viewactions.h"
 
 
@@ -49,7 +50,7 @@ TForm1::TForm1(QWidget *parent)
     connect(sbP2minus, &QPushButton::clicked, this, [this] { sbP2minusClick(sbP2minus); });
 
     addViewActions(*this);
-    setAttribute(Qt::WA_KeyboardFocusChange);   // the focus mark shows from the start, not after a Tab
+    showFocusFromStart(*this);
 
     FormCreate(this);
 }

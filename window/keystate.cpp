@@ -16,6 +16,8 @@ std::optional<bool> anyKeyHeldNow(std::initializer_list<quint32> nativeScanCodes
             return std::nullopt;
     }
     xcb_connection_t *connection = x11->connection();
+    if (!connection)   // the offscreen platform answers for X11 without a connection
+        return std::nullopt;
     xcb_query_keymap_reply_t *keymap =
         xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
     if (!keymap)

@@ -4,7 +4,7 @@
 #include "accessibility.h"
 #include "curvevalues.h"
 
-#include <QAction>
+#include <QKeyEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -16,7 +16,7 @@
 #include <algorithm>
 
 ValuesWindow::ValuesWindow(TChart *chart, QWidget *form)
-    : QWidget(form, Qt::Window)
+    : QDialog(form)
     , m_chart(chart)
     , m_shape(new QLabel(this))
     , m_table(new QTableView(this))
@@ -25,6 +25,7 @@ ValuesWindow::ValuesWindow(TChart *chart, QWidget *form)
     setObjectName(QStringLiteral("valuesWindow"));
     //: title of the window with the curve's values
     setWindowTitle(tr("Values"));
+    setModal(false);
     m_shape->setWordWrap(true);
     m_shape->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_table->setModel(m_model);
@@ -36,21 +37,15 @@ ValuesWindow::ValuesWindow(TChart *chart, QWidget *form)
     m_table->setTabKeyNavigation(false);
     //: the name screen readers give the table of the curve's values
     m_table->setAccessibleName(tr("Values of the curve"));
-    m_shape->setBuddy(m_table);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_shape);
     layout->addWidget(m_table);
 
-    auto *close = new QAction(this);
-    close->setShortcut(Qt::Key_Escape);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
-    // The view's own copy key would take only the current cell.
-    auto *copy = new QAction(this);
-    copy->setShortcuts(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, [this, form] { announce(form, valuesCopiedText(copySelection())); });
-    addAction(copy);
+    // The copy keys are the table's: the view's own copy would take only the current cell, and
+    // the main window's would take them from here.
+    m_table->installEventFilter(this);
+    m_form = form;
 
     resize(260, 420);
     refresh();
@@ -75,17 +70,31 @@ int ValuesWindow::copySelection()
     return rows.isEmpty() ? m_model->rowCount() : int(rows.size());
 }
 
+bool ValuesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress)
+            announce(m_form, valuesCopiedText(copySelection()));
+        event->accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void ValuesWindow::showEvent(QShowEvent *event)
 {
     refresh();
     if (!m_table->currentIndex().isValid() && m_model->rowCount() > 0)
         m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     m_table->setFocus();
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
 }
 
 QString valuesCopiedText(int count)
 {
+    if (count == 1)   //: said after the copy keys put one of the curve's values on the clipboard
+        return ValuesWindow::tr("1 value copied");
     //: said after the copy keys put the curve's values on the clipboard
     return ValuesWindow::tr("%n values copied", nullptr, count);
 }

@@ -1,17 +1,18 @@
 // A small window of its own with the live curve's values: the curve's shape in a line of text,
-// then a read-only table (CurveValuesModel) with the axes' titles as headers. It never blocks the
-// main window, follows every press while open, closes with Escape, and copies the selected rows
-// (all of them when none is selected) with the copy keys, saying how many values it copied.
+// then a read-only table (CurveValuesModel) with the axes' titles as headers. A dialog that never
+// blocks the main window (so a screen reader reads its line of text as it opens), it follows
+// every press while open, closes with Escape, and copies the selected rows (all of them when none
+// is selected) with the copy keys, saying how many values it copied.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class CurveValuesModel;
 class QLabel;
 class QTableView;
 class TChart;
 
-class ValuesWindow : public QWidget
+class ValuesWindow : public QDialog
 {
     Q_OBJECT
 public:
@@ -29,9 +30,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TChart *m_chart;
+    QWidget *m_form = nullptr;   // says what a copy did
     QLabel *m_shape;
     QTableView *m_table;
     CurveValuesModel *m_model;

@@ -5,7 +5,6 @@
 #include "readout.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -220,8 +219,8 @@ const chart::TableLayout &TChartAccessible::layout() const
         wished.push_back(int(std::lround(py)) + offset.y());
     }
     std::reverse(wished.begin(), wished.end());
-    const int top = std::min(g.plotRect.top() + offset.y(), wished.empty() ? INT_MAX : wished.front());
-    wished.insert(wished.begin(), top - 1);
+    // the header right above the first row, so that it is read just before the rows
+    wished.insert(wished.begin(), (wished.empty() ? g.plotRect.top() + offset.y() : wished.front()) - 1);
     const std::vector<int> placed = chart::placeRows(wished, bandsOfOtherControls(c));
 
     const int left = g.plotRect.left() + offset.x();

@@ -133,8 +133,8 @@ def run(session, out):
         if sum("°C" in line for line in lines) >= 3:
             break
     rows = [line for line in lines if "°C" in line]
-    check(any("Тул" in line and "Тко" in line for line in lines[: len(lines) - len(rows) + 1]),
-          "the header line Тул Тко comes before the rows (lines: %s)" % lines)
+    first = next((i for i, line in enumerate(lines) if "°C" in line), 0)
+    check(first > 0 and lines[first - 1] == "Тул Тко", "the header line Тул Тко right before the rows (%s)" % lines)
     check(rows[:3] == ["20 °C 20 °C", "19 °C 21 °C", "18 °C 22 °C"],
           "the first three rows, warmest Тул first (%s)" % rows[:3])
     check(all("Lower" not in r and "Raise" not in r for r in rows), "no row shares a line with a button")
@@ -151,12 +151,13 @@ def run(session, out):
     subprocess.run(["xdotool", "search", "--name", "^Values", "windowfocus", "--sync"], env=session.env,
                    check=True, timeout=30)
     step("values window: a row down after the press", ["Down"], str(tko(21, 10, -38)))
-    step("values window: Escape", ["Escape"], "Raise P0")
+    step("values window: Escape", ["Escape"], "escape")
     check(wait_for(lambda: node(Atspi.Role.DIALOG, "Values") is None
                    or not node(Atspi.Role.DIALOG, "Values").get_state_set().contains(Atspi.StateType.SHOWING)),
           "Escape closed the values window")
 
     # the view by keyboard: the samples the chart lists follow it as a mouse zoom and pan would
+    step("main window again", None, "Raise P0")
     check(chart_rows() == list(range(-40, 21)), "all 61 rows at the designed view")
     press("ctrl+plus")
     zoomed = shown(21, 10, (25, 75), (-27.5, 7.5))

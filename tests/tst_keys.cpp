@@ -71,6 +71,8 @@ private slots:
     void keysReachTheirCommands_data();
     void keysReachTheirCommands();
     void noShortcutTakesAKeypadKey();
+    void keypadArrowsWithoutScreenReader_data();
+    void keypadArrowsWithoutScreenReader();
     void keysMoveTheView();
     void valuesWindowFollowsTheCurve();
     void valuesWindowCopies_data();
@@ -149,6 +151,27 @@ void TestKeys::noShortcutTakesAKeypadKey()
     }
     QVERIFY(keys >= 10);
     QCOMPARE(triggered.names, QStringList());
+}
+
+// Without a screen reader the keypad's arrows (Num Lock off) move among the buttons as the
+// arrows do. (With one, they are flat review's and never move the focus: orca_keys.py, where
+// Qt's AT-SPI bridge is live.)
+void TestKeys::keypadArrowsWithoutScreenReader_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("keypad 6 (Right)") << int(Qt::Key_Right) << "sbP2plus";
+    QTest::newRow("keypad 4 (Left)") << int(Qt::Key_Left) << "sbP0minus";
+}
+
+void TestKeys::keypadArrowsWithoutScreenReader()
+{
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QVERIFY(!QAccessible::isActive());
+    form->sbP0plus->setFocus();
+    QTest::keyClick(form->sbP0plus, Qt::Key(key), Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 // In data units, as the chart's view API and the mouse use them.

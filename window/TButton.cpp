@@ -2,6 +2,7 @@
 
 #include "keystate.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -10,6 +11,22 @@ namespace {
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool heldKey(int key) { return isEnter(key) || key == Qt::Key_Space; }
+
+// A keypad key that moves (the keypad without Num Lock) while a screen reader may be listening:
+// it is the screen reader's (flat review), and reaches the button only when the screen reader
+// was too slow to answer for it; it must not move the focus then.
+bool screenReaderKeypadKey(const QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::KeypadModifier) || !QAccessible::isActive())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The keypad's Enter carries KeypadModifier; only Shift, Ctrl and Alt rule the key out.
 bool blockedEnter(const QKeyEvent *event)
@@ -22,6 +39,10 @@ bool blockedEnter(const QKeyEvent *event)
 void TButton::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if (screenReaderKeypadKey(event)) {
+        event->ignore();
+        return;
+    }
     if (!heldKey(key)) {
         QPushButton::keyPressEvent(event);
         return;

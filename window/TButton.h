@@ -4,7 +4,8 @@
 // Held keys act as there: Enter and Return press on the key's press and again on every
 // auto-repeat the keyboard sends while held, and stop the moment the key is let go (repeats
 // still queued then are dropped); Space presses once, on release, however long it was held.
-// KeyHold tells repeats from presses whether or not Qt marks them.
+// KeyHold tells repeats from presses whether or not Qt marks them. While a screen reader may
+// listen, the keypad's moving keys never move the focus: they are its flat review keys.
 //
 // While the keyboard moves the focus (Qt's WA_KeyboardFocusChange on the window, set by Tab and
 // at start, focusmark.h), the focused button wears a dark two-pixel ring over its border, which

@@ -5,9 +5,10 @@
 #include "readout.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -18,19 +19,12 @@
 #include <limits>
 
 using chart::AxisRange;
+using chart::ChartView;
 
 namespace {
 
-// A pan whose view widens or narrows the labels moves the plot's ends; these passes let the view
-// follow the plot (one or two settle it in practice).
-constexpr int PanSettlePasses = 3;
-
 // An automatic axis over data that all share one value shows this much either side of it.
 constexpr double AutomaticHalfSpan = 1;
-
-// A left drag shorter than this in both directions is a click and changes nothing; a zoom must
-// be at least this long in each direction, so a slip of the hand can't zoom an axis to a sliver.
-constexpr int ClickSlop = 3;
 
 // The chart's texts: Arial 8 pt at 96 dpi.
 constexpr int LabelFontPixels = 11;
@@ -143,20 +137,49 @@ AxisRange TChart::axisRange(const TChartAxis &axis, bool horizontal) const
     return {lo, hi};
 }
 
-AxisRange TChart::bottomAxisView() const
+chart::View TChart::axesView() const
 {
-    return m_zoomed ? m_xView : axisRange(m_bottomAxis, true);
+    return {axisRange(m_bottomAxis, true), axisRange(m_leftAxis, false)};
 }
 
-AxisRange TChart::leftAxisView() const
+chart::View TChart::view() const
 {
-    return m_zoomed ? m_yView : axisRange(m_leftAxis, false);
+    return m_view.shown(axesView());
 }
 
-void TChart::undoZoom()
+// Runs one navigation step: repaints when the view or the rubber band changed, and tells of a
+// changed view.
+template <typename Navigate> void TChart::navigate(Navigate &&step)
 {
-    m_zoomed = false;
-    update();
+    const chart::View before = view();
+    const bool wasZoomed = isZoomed();
+    const QRect band = m_view.zoomRect();
+    step();
+    const bool viewChanged = view() != before || isZoomed() != wasZoomed;
+    if (viewChanged || m_view.zoomRect() != band)
+        update();
+    if (viewChanged)
+        emit this->viewChanged();
+}
+
+void TChart::setView(const chart::View &v)
+{
+    navigate([&] { m_view.setView(v); });
+}
+
+void TChart::restoreView()
+{
+    navigate([&] { m_view.restore(); });
+}
+
+void TChart::zoomBy(double factor)
+{
+    navigate([&] { m_view.zoomBy(view(), factor); });
+}
+
+void TChart::panBy(double fx, double fy)
+{
+    navigate([&] { m_view.panBy(view(), fx, fy); });
 }
 
 QString TChart::tableText() const
@@ -171,40 +194,37 @@ void TChart::copyToClipboard()
     auto data = std::make_unique<QMimeData>();
     data->setText(tableText());
     data->setImageData(toImage());
-    QGuiApplication::clipboard()->setMimeData(data.release());   // the clipboard owns it
+    QApplication::clipboard()->setMimeData(data.release());   // the clipboard owns it
 }
 
 void TChart::mousePressEvent(QMouseEvent *event)
 {
     hideReadout();
     // A press of the drag's own button: its release never came (it went to another window).
-    if (m_drag != Drag::None && event->button() == dragButton())
+    if (m_view.drag() != ChartView::Drag::None && event->button() == dragButton())
         abandonDrag();
     const ChartGeometry g = chartGeometry();
     const QPoint pos = event->position().toPoint();
-    if (m_drag != Drag::None || !g.plotRect.contains(pos)) {
+    if (m_view.drag() != ChartView::Drag::None) {
         event->ignore();
         return;
     }
-    if (event->button() == Qt::LeftButton && m_allowZoom)
-        m_drag = Drag::Zoom;
-    else if (event->button() == Qt::RightButton && m_allowPanning)
-        m_drag = Drag::Pan;
-    else {
+    const bool inPlot = g.plotRect.contains(pos);
+    ChartView::Drag kind = ChartView::Drag::None;
+    if (event->button() == Qt::LeftButton && m_allowZoom && inPlot)
+        kind = ChartView::Drag::Zoom;
+    else if (event->button() == Qt::RightButton)   // a pan, or a click that asks for a menu
+        kind = m_allowPanning && inPlot ? ChartView::Drag::Pan : ChartView::Drag::Click;
+    if (kind == ChartView::Drag::None) {
         event->ignore();
         return;
     }
-    m_dragOrigin = m_dragPos = pos;
-    m_dragXMap = g.xMap;
-    m_dragYMap = g.yMap;
-    m_dragWasZoomed = m_zoomed;
-    m_dragXView = m_xView;
-    m_dragYView = m_yView;
+    m_view.beginDrag(kind, pos, g.xMap, g.yMap, QApplication::startDragDistance());
 }
 
 void TChart::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_drag == Drag::None) {
+    if (m_view.drag() == ChartView::Drag::None) {
         if (event->buttons() != Qt::NoButton)
             hideReadout();
         else if (m_readoutShown && QToolTip::isVisible())
@@ -217,56 +237,29 @@ void TChart::mouseMoveEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    m_dragPos = event->position().toPoint();
-    if (m_drag == Drag::Pan) {
-        // Every pixel shows what the pixel d before it showed when the drag began, so the data
-        // under the origin of the drag stays under the pointer. The plot's ends move when the
-        // labels of the new view are wider or narrower; the view then follows the plot, at the
-        // drag's scale, rather than the scale following the view (which would drift).
-        const QPoint d = m_dragPos - m_dragOrigin;
-        double x1 = m_dragXMap.pixel1(), x2 = m_dragXMap.pixel2();
-        double y1 = m_dragYMap.pixel1(), y2 = m_dragYMap.pixel2();
-        m_zoomed = true;
-        for (int pass = 0; pass < PanSettlePasses; ++pass) {
-            m_xView = chart::clampView({m_dragXMap.toData(x1 - d.x()), m_dragXMap.toData(x2 - d.x())});
-            m_yView = chart::clampView({m_dragYMap.toData(y1 - d.y()), m_dragYMap.toData(y2 - d.y())});
+    navigate([&] {
+        m_view.moveDrag(event->position().toPoint(), [this] {
             const ChartGeometry g = chartGeometry();
-            if (g.xMap.pixel1() == x1 && g.xMap.pixel2() == x2 && g.yMap.pixel1() == y1
-                && g.yMap.pixel2() == y2)
-                break;
-            x1 = g.xMap.pixel1();
-            x2 = g.xMap.pixel2();
-            y1 = g.yMap.pixel1();
-            y2 = g.yMap.pixel2();
-        }
-    }
-    update();
+            return std::pair{g.xMap, g.yMap};
+        });
+    });
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool zoomEnds = m_drag == Drag::Zoom && event->button() == Qt::LeftButton;
-    const bool panEnds = m_drag == Drag::Pan && event->button() == Qt::RightButton;
-    if (!zoomEnds && !panEnds) {
+    const bool ends = (m_view.drag() == ChartView::Drag::Zoom && event->button() == Qt::LeftButton)
+        || ((m_view.drag() == ChartView::Drag::Pan || m_view.drag() == ChartView::Drag::Click)
+            && event->button() == Qt::RightButton);
+    if (!ends) {
         event->ignore();
         return;
     }
-    if (zoomEnds) {
-        m_dragPos = event->position().toPoint();
-        const QPoint d = m_dragPos - m_dragOrigin;
-        if (std::abs(d.x()) >= ClickSlop || std::abs(d.y()) >= ClickSlop) {
-            if (d.x() >= ClickSlop && d.y() >= ClickSlop) {
-                m_xView = chart::clampView({m_dragXMap.toData(m_dragOrigin.x()),
-                                            m_dragXMap.toData(m_dragPos.x())});
-                m_yView = chart::clampView({m_dragYMap.toData(m_dragPos.y()),
-                                            m_dragYMap.toData(m_dragOrigin.y())});
-                m_zoomed = true;
-            } else {
-                undoZoom();
-            }
-        }
-    }
-    endDrag();
+    ChartView::Release release = ChartView::Release::Nothing;
+    navigate([&] {
+        release = m_view.endDrag(event->position().toPoint());
+    });
+    if (release == ChartView::Release::Click)
+        emit contextMenuRequested(event->globalPosition().toPoint());
 }
 
 bool TChart::event(QEvent *event)
@@ -279,6 +272,13 @@ bool TChart::event(QEvent *event)
     }
     if (event->type() == QEvent::Leave)
         hideReadout();
+    // Qt asks for a context menu as a right button goes down; here a right click asks for one
+    // when it comes up without having moved (a right drag pans).
+    if (event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse)
         abandonDrag();
     return QWidget::event(event);
@@ -288,7 +288,7 @@ void TChart::showReadout(QPoint pos, QPoint globalPos)
 {
     const TFastLineSeries *first = series(0);
     std::optional<chart::SampleRun> run;
-    if (m_drag == Drag::None && first) {
+    if (m_view.drag() == ChartView::Drag::None && first) {
         const ChartGeometry g = chartGeometry();
         run = chart::sampleUnderPointer(first->points(), g.xMap, g.yMap, g.plotRect, pos);
     }
@@ -321,26 +321,16 @@ void TChart::changeEvent(QEvent *event)
 
 Qt::MouseButton TChart::dragButton() const
 {
-    switch (m_drag) {
-    case Drag::Zoom: return Qt::LeftButton;
-    case Drag::Pan: return Qt::RightButton;
-    case Drag::None: break;
+    switch (m_view.drag()) {
+    case ChartView::Drag::Zoom: return Qt::LeftButton;
+    case ChartView::Drag::Pan:
+    case ChartView::Drag::Click: return Qt::RightButton;
+    case ChartView::Drag::None: break;
     }
     return Qt::NoButton;
 }
 
 void TChart::abandonDrag()
 {
-    if (m_drag == Drag::None)
-        return;
-    m_zoomed = m_dragWasZoomed;
-    m_xView = m_dragXView;
-    m_yView = m_dragYView;
-    endDrag();
-}
-
-void TChart::endDrag()
-{
-    m_drag = Drag::None;
-    update();
+    navigate([&] { m_view.abandonDrag(); });
 }

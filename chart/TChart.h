@@ -4,10 +4,12 @@
 // Data flows one way: the series change and ask for a repaint; paintEvent lays the chart out
 // (ChartGeometry: plot rectangle, ticks, data <-> pixel maps, legend rows) and draws what that
 // computed, in a fixed order: background, grid, axes and labels, titles, series, legend.
-// The mouse zooms (left drag right and down), restores (a left drag any other way) and pans
-// (right drag) through the same maps. A drag cut short (its button found up without a release,
-// the chart hidden, disabled or its window deactivated) is abandoned: the view goes back to
-// what it was when the drag began. Resting the mouse near a sample, with no button held,
+// The view is navigated by chartview.h: the mouse zooms (left drag right and down), restores (a
+// left drag any other way) and pans (right drag) through the same maps, and view(), setView(),
+// zoomBy() and panBy() do the same in data units for the keyboard and tests. A drag cut short
+// (its button found up without a release, the chart hidden, disabled or its window deactivated)
+// is abandoned: the view goes back to what it was when the drag began. A right click that does
+// not move asks for a context menu (contextMenuRequested). Resting the mouse near a sample, with no button held,
 // shows its exact values in a tooltip (readout.h); any press hides it. copyToClipboard puts the
 // first series' table and the chart's picture on the clipboard as one item.
 #pragma once
@@ -15,6 +17,7 @@
 #include "TFastLineSeries.h"
 #include "chartcache.h"
 #include "chartgeometry.h"
+#include "chartview.h"
 #include "scale.h"
 
 #include <QColor>
@@ -108,11 +111,17 @@ public:
     QString readoutUnit() const { return m_readoutUnit; }
     void setReadoutUnit(const QString &unit) { m_readoutUnit = unit; }
 
-    // The ranges shown now: the set (or automatic) ranges, or those of a zoom or pan.
-    chart::AxisRange bottomAxisView() const;
-    chart::AxisRange leftAxisView() const;
-    bool isZoomed() const { return m_zoomed; }
-    void undoZoom();
+    // The ranges shown now, in data units: the set (or automatic) ranges, or those of a zoom or
+    // pan. setView shows the given ranges (kept finite and wide enough to label) and counts as
+    // zoomed; restoreView goes back to the set ranges, as Home and a left drag up or left do.
+    chart::View view() const;
+    void setView(const chart::View &view);
+    void restoreView();
+    bool isZoomed() const { return m_view.isZoomed(); }
+    // About the plot's centre: factor > 1 zooms in (2 doubles the scale), < 1 zooms out.
+    void zoomBy(double factor);
+    // Shifts the view by these fractions of its width and height, towards larger values.
+    void panBy(double fx, double fy);
 
     // The first series as a table (readout.h's seriesTable), headed by the axis titles.
     QString tableText() const;
@@ -135,6 +144,13 @@ public:
     // in the axes' own titles ("Тко 80 at Тул -40, then falling to 20 at Тул 20").
     QString describe() const;
 
+signals:
+    // The view was zoomed, panned or restored (not sent when automatic axes follow new data).
+    void viewChanged();
+    // A right click on the chart that moved less than QApplication::startDragDistance();
+    // a longer right drag pans instead.
+    void contextMenuRequested(QPoint globalPos);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -153,7 +169,8 @@ private:
     void placeAxes(QRect area, ChartGeometry &g) const;
     void placeAxisTexts(ChartGeometry &g) const;
     int leftTitleExtent() const;
-    void endDrag();
+    chart::View axesView() const;
+    template <typename Navigate> void navigate(Navigate &&step);
     void abandonDrag();
     Qt::MouseButton dragButton() const;
     void showReadout(QPoint pos, QPoint globalPos);
@@ -170,15 +187,7 @@ private:
     QFont m_labelFont;          // axis labels, legend and default axis titles
     std::vector<std::unique_ptr<TFastLineSeries>> m_series;
 
-    // zoom and pan
-    bool m_zoomed = false;
-    chart::AxisRange m_xView, m_yView;
-    enum class Drag { None, Zoom, Pan } m_drag = Drag::None;
-    QPoint m_dragOrigin, m_dragPos;
-    chart::ScaleMap m_dragXMap, m_dragYMap;   // the maps as they were when the drag began
-    // the view as it was when the drag began, put back when a drag is cut short
-    bool m_dragWasZoomed = false;
-    chart::AxisRange m_dragXView, m_dragYView;
+    chart::ChartView m_view;   // zoom, pan and the drags that do them
 
     QString m_readoutUnit;
     bool m_readoutShown = false;   // our tooltip is up (another widget's is left alone)

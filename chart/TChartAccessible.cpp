@@ -184,15 +184,14 @@ const chart::TableLayout &TChartAccessible::layout() const
     const std::vector<TChartPoint> &points = live ? live->points() : none;
     chart::TableLayout &l = m_layout;
     const QRect chartInWindow(c->mapTo(window, QPoint(0, 0)), c->size());
-    if (m_laidOut && samePlaces(l.points, points) && l.xView == c->bottomAxisView() && l.yView == c->leftAxisView()
+    if (m_laidOut && samePlaces(l.points, points) && l.view == c->view()
         && l.chartInWindow == chartInWindow && l.windowSize == window->size() && l.unit == c->readoutUnit()
         && l.xTitle == c->bottomAxisTitle() && l.yTitle == c->leftAxisTitle())
         return l;
 
     m_laidOut = true;
     l.points = points;
-    l.xView = c->bottomAxisView();
-    l.yView = c->leftAxisView();
+    l.view = c->view();
     l.chartInWindow = chartInWindow;
     l.windowSize = window->size();
     l.unit = c->readoutUnit();

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "TFastLineSeries.h"
-#include "scale.h"
+#include "chartview.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -33,7 +33,7 @@ struct TableLine {
 struct TableLayout {
     // what it was made from: made again when any of it changes
     std::vector<TChartPoint> points;
-    AxisRange xView, yView;
+    View view;
     QRect chartInWindow;
     QSize windowSize;
     QString unit, xTitle, yTitle;

@@ -50,8 +50,7 @@ ChartGeometry TChart::chartGeometry() const
     g.chartRect = area;
     placeAxes(area, g);
     placeAxisTexts(g);
-    if (m_drag == Drag::Zoom)
-        g.zoomRect = QRect(m_dragOrigin, m_dragPos).normalized();
+    g.zoomRect = m_view.zoomRect();
     return g;
 }
 
@@ -108,8 +107,9 @@ void TChart::placeAxes(QRect area, ChartGeometry &g) const
 {
     const QFontMetrics fm(m_labelFont);
     const auto labelWidth = [this](double value) { return m_labels.label(value, m_labelFont).width; };
-    g.xRange = bottomAxisView();
-    g.yRange = leftAxisView();
+    const chart::View shown = view();
+    g.xRange = shown.x;
+    g.yRange = shown.y;
 
     // Vertical extent first: the left labels' width depends on their step, which depends on
     // the plot's height; the bottom labels only need their height, known from the font.

@@ -353,7 +353,7 @@ void TestAccess::zoomedTableListsShownSamples()
     QTest::mouseMove(c, plot.center());
     QTest::mouseRelease(c, Qt::LeftButton, {}, plot.center());
     QVERIFY(c->isZoomed());
-    const chart::AxisRange x = c->bottomAxisView(), y = c->leftAxisView();
+    const chart::AxisRange x = c->view().x, y = c->view().y;
     QStringList shown;
     for (const curve::CurveSample &s : expectedSeries(20, 10))
         if (s.Tko >= x.minimum && s.Tko <= x.maximum && s.Tul >= y.minimum && s.Tul <= y.maximum)

@@ -5,6 +5,7 @@
 #include "fontfamily.h"
 
 #include <QtTest>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
 
@@ -49,6 +50,10 @@ private slots:
     void panFollowsTheMouse();
     void dragCutShortIsAbandoned_data();
     void dragCutShortIsAbandoned();
+    void viewInDataUnits();
+    void rightClickAsksForAMenu_data();
+    void rightClickAsksForAMenu();
+    void pressTimeMenuEventIsSwallowed();
     void zoomSurvivesNewData();
     void extremeViews_data();
     void extremeViews();
@@ -178,7 +183,7 @@ void TestChart::zoomIntoDraggedRectangle()
     QTest::mouseMove(&f.chart, to);
     QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, to);
     QVERIFY(f.chart.isZoomed());
-    const AxisRange x = f.chart.bottomAxisView(), y = f.chart.leftAxisView();
+    const AxisRange x = f.chart.view().x, y = f.chart.view().y;
     const double xPixel = 100.0 / f.chart.chartGeometry().plotRect.width();
     QVERIFY(near(x.minimum, 20, 2 * xPixel) && near(x.maximum, 60, 2 * xPixel));
     QVERIFY(near(y.minimum, -30, 0.5) && near(y.maximum, 10, 0.5));
@@ -211,8 +216,8 @@ void TestChart::otherDragsRestore()
     QTest::mousePress(&f.chart, Qt::LeftButton, {}, start);
     QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, start + delta);
     QVERIFY(!f.chart.isZoomed());
-    QCOMPARE(f.chart.bottomAxisView(), (AxisRange{0, 100}));
-    QCOMPARE(f.chart.leftAxisView(), (AxisRange{-45, 25}));
+    QCOMPARE(f.chart.view().x, (AxisRange{0, 100}));
+    QCOMPARE(f.chart.view().y, (AxisRange{-45, 25}));
 }
 
 void TestChart::clickDoesNothing()
@@ -242,7 +247,7 @@ void TestChart::panFollowsTheMouse()
     QVERIFY(near(after.xMap.toData(to.x()), g.xMap.toData(from.x()), 1.5 / g.xMap.pixelsPerUnit()));
     QVERIFY(near(after.yMap.toData(to.y()), g.yMap.toData(from.y()), 1.5 / -g.yMap.pixelsPerUnit()));
     // spans unchanged, shifted by the distance dragged in data units
-    const AxisRange x = f.chart.bottomAxisView();
+    const AxisRange x = f.chart.view().x;
     QVERIFY(near(x.maximum - x.minimum, 100, 1e-9));
     QVERIFY(near(x.minimum, -100 / g.xMap.pixelsPerUnit(), 1e-9));
 }
@@ -287,8 +292,8 @@ void TestChart::dragCutShortIsAbandoned()
         QApplication::sendEvent(&f.chart, &ungrab);
     }
     QVERIFY(!f.chart.isZoomed());
-    QCOMPARE(f.chart.bottomAxisView(), (AxisRange{0, 100}));
-    QCOMPARE(f.chart.leftAxisView(), (AxisRange{-45, 25}));
+    QCOMPARE(f.chart.view().x, (AxisRange{0, 100}));
+    QCOMPARE(f.chart.view().y, (AxisRange{-45, 25}));
     // a late release of the cut drag does nothing
     QTest::mouseRelease(&f.chart, b, {}, mid + QPoint(20, 20));
     QVERIFY(!f.chart.isZoomed());
@@ -298,9 +303,108 @@ void TestChart::dragCutShortIsAbandoned()
     moveWith(&f.chart, c, Qt::LeftButton);
     QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, c);
     QVERIFY(f.chart.isZoomed());
-    const AxisRange x = f.chart.bottomAxisView(), y = f.chart.leftAxisView();
+    const AxisRange x = f.chart.view().x, y = f.chart.view().y;
     QVERIFY2(near(x.minimum, 40, 1) && near(x.maximum, 80, 1), qPrintable(QString("%1..%2").arg(x.minimum).arg(x.maximum)));
     QVERIFY2(near(y.minimum, -20, 1) && near(y.maximum, 0, 1), qPrintable(QString("%1..%2").arg(y.minimum).arg(y.maximum)));
+}
+
+// The view API drives the same view the mouse does, and says when it changed.
+void TestChart::viewInDataUnits()
+{
+    ChartFixture f;
+    QSignalSpy changed(&f.chart, &TChart::viewChanged);
+    f.chart.setView({{10, 30}, {-20, 0}});
+    QVERIFY(f.chart.isZoomed());
+    QCOMPARE(f.chart.view(), (chart::View{{10, 30}, {-20, 0}}));
+    QCOMPARE(f.chart.chartGeometry().xRange, (AxisRange{10, 30}));   // laid out as it says
+    f.chart.zoomBy(2);
+    QCOMPARE(f.chart.view(), (chart::View{{15, 25}, {-15, -5}}));
+    f.chart.panBy(0.5, -1);
+    QCOMPARE(f.chart.view(), (chart::View{{20, 30}, {-25, -15}}));
+    QCOMPARE(changed.count(), 3);
+    f.chart.setView(f.chart.view());   // the same view again: nothing to tell
+    QCOMPARE(changed.count(), 3);
+    f.chart.restoreView();
+    QVERIFY(!f.chart.isZoomed());
+    QCOMPARE(f.chart.view(), (chart::View{{0, 100}, {-45, 25}}));
+    QCOMPARE(changed.count(), 4);
+    f.chart.restoreView();
+    QCOMPARE(changed.count(), 4);
+    // a mouse zoom is told of too
+    f.drag(Qt::LeftButton, f.toPixel(20, 10), f.toPixel(60, -30));
+    QCOMPARE(changed.count(), 5);
+}
+
+// A right click that moves less than the drag distance asks for a menu where it came up; a
+// longer right drag pans and asks for nothing.
+void TestChart::rightClickAsksForAMenu_data()
+{
+    QTest::addColumn<bool>("inPlot");   // else on the left axis' labels
+    QTest::addColumn<QPoint>("move");
+    QTest::addColumn<bool>("panning");
+    QTest::addColumn<bool>("menu");
+
+    const int near = QApplication::startDragDistance() - 1, far = QApplication::startDragDistance();
+    QTest::newRow("still") << true << QPoint(0, 0) << true << true;
+    QTest::newRow("a tremble") << true << QPoint(near, 0) << true << true;
+    QTest::newRow("the drag distance pans") << true << QPoint(far, 0) << true << false;
+    QTest::newRow("a long drag pans") << true << QPoint(80, 40) << true << false;
+    QTest::newRow("outside the plot") << false << QPoint(0, 0) << true << true;
+    QTest::newRow("panning off") << true << QPoint(0, 0) << false << true;
+}
+
+void TestChart::rightClickAsksForAMenu()
+{
+    QFETCH(bool, inPlot);
+    QFETCH(QPoint, move);
+    QFETCH(bool, panning);
+    QFETCH(bool, menu);
+
+    ChartFixture f;
+    f.chart.setAllowPanning(panning);
+    f.chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.chart));
+    QSignalSpy requested(&f.chart, &TChart::contextMenuRequested);
+    const QRect plot = f.chart.chartGeometry().plotRect;
+    const QPoint from = inPlot ? plot.center() : QPoint(plot.left() / 2, plot.center().y());
+    const QPoint to = from + move;
+    QTest::mousePress(&f.chart, Qt::RightButton, {}, from);
+    if (!move.isNull())
+        moveWith(&f.chart, to, Qt::RightButton);
+    QTest::mouseRelease(&f.chart, Qt::RightButton, {}, to);
+    QCOMPARE(requested.count(), menu ? 1 : 0);
+    if (menu) {
+        QCOMPARE(requested.first().first().toPoint(), f.chart.mapToGlobal(to));
+        QVERIFY(!f.chart.isZoomed());   // a click moves nothing, even if the hand trembled
+    } else {
+        QVERIFY(f.chart.isZoomed());
+    }
+}
+
+// Qt's own context-menu event, sent as the right button goes down, goes no further than the
+// chart: the menu comes with the click's release instead.
+void TestChart::pressTimeMenuEventIsSwallowed()
+{
+    QWidget parent;
+    bool parentAsked = false;
+    struct MenuWatcher : QObject {
+        bool *asked;
+        explicit MenuWatcher(bool *a) : asked(a) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::ContextMenu)
+                *asked = true;
+            return false;
+        }
+    } watcher(&parentAsked);
+    parent.installEventFilter(&watcher);
+    auto *c = new TChart(&parent);
+    setUpAsDesigned(*c);
+    const QPoint at = c->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, c->mapToGlobal(at));
+    QApplication::sendEvent(c, &event);
+    QVERIFY(event.isAccepted());
+    QVERIFY(!parentAsked);
 }
 
 void TestChart::zoomSurvivesNewData()
@@ -308,10 +412,10 @@ void TestChart::zoomSurvivesNewData()
     ChartFixture f;
     QTest::mousePress(&f.chart, Qt::LeftButton, {}, f.toPixel(20, 10));
     QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, f.toPixel(60, -30));
-    const AxisRange x = f.chart.bottomAxisView();
+    const AxisRange x = f.chart.view().x;
     f.fill(30, 40);
     QVERIFY(f.chart.isZoomed());
-    QCOMPARE(f.chart.bottomAxisView(), x);
+    QCOMPARE(f.chart.view().x, x);
 }
 
 void TestChart::extremeViews_data()
@@ -338,7 +442,7 @@ void TestChart::extremeViews()
     }
     for (int step = 0; pan != 0 && step < 40; ++step) {
         const ChartGeometry g = f.chart.chartGeometry();
-        const double remaining = pan - (f.chart.bottomAxisView().minimum + f.chart.bottomAxisView().maximum) / 2;
+        const double remaining = pan - (f.chart.view().x.minimum + f.chart.view().x.maximum) / 2;
         if (std::abs(remaining) < 1)
             break;
         // drag so far that one drag covers the distance (or as far as the widget allows)

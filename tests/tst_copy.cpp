@@ -220,8 +220,8 @@ void TestCopy::homeRestoresAxes()
     QFETCH(bool, pan);
     TChart *chart = form->Chart1;
     const chart::AxisRange designedX{0, 100}, designedY{-45, 25};
-    QCOMPARE(chart->bottomAxisView(), designedX);
-    QCOMPARE(chart->leftAxisView(), designedY);
+    QCOMPARE(chart->view().x, designedX);
+    QCOMPARE(chart->view().y, designedY);
     form->sbP0plus->setFocus();
     if (zoom)
         zoomIntoMiddle();
@@ -231,8 +231,8 @@ void TestCopy::homeRestoresAxes()
 
     QTest::keyClick(form->sbP0plus, Qt::Key_Home);
     QVERIFY(!chart->isZoomed());
-    QCOMPARE(chart->bottomAxisView(), designedX);
-    QCOMPARE(chart->leftAxisView(), designedY);
+    QCOMPARE(chart->view().x, designedX);
+    QCOMPARE(chart->view().y, designedY);
     QCOMPARE(QApplication::focusWidget(), form->sbP0plus);
     QCOMPARE(Unit1::P0, 20);
     QCOMPARE(Unit1::P2, 10);

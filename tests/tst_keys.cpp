@@ -178,7 +178,7 @@ void TestKeys::keypadArrowsWithoutScreenReader()
 void TestKeys::keysMoveTheView()
 {
     TChart *chart = form->Chart1;
-    const auto view = [chart] { return std::pair{chart->bottomAxisView(), chart->leftAxisView()}; };
+    const auto view = [chart] { return std::pair{chart->view().x, chart->view().y}; };
     const auto designed = view();
     QCOMPARE(designed.first, (chart::AxisRange{0, 100}));
     QCOMPARE(designed.second, (chart::AxisRange{-45, 25}));

@@ -123,9 +123,9 @@ QString brokenInvariant(const TForm1 &f)
     }
 
     const ChartGeometry g = f.Chart1->chartGeometry();
-    QString broken = brokenAxis("bottom", f.Chart1->bottomAxisView(), g.xRange, g.xTicks);
+    QString broken = brokenAxis("bottom", f.Chart1->view().x, g.xRange, g.xTicks);
     if (broken.isEmpty())
-        broken = brokenAxis("left", f.Chart1->leftAxisView(), g.yRange, g.yTicks);
+        broken = brokenAxis("left", f.Chart1->view().y, g.yRange, g.yTicks);
     if (broken.isEmpty() && (g.legendRowCount < 0 || g.legendRowCount > curve::SampleCount))
         broken = QString("%1 legend rows").arg(g.legendRowCount);
     return broken;
@@ -526,8 +526,12 @@ void TestRandom::panTo(double x, double y)
             const QPointF corner = plot.topLeft() + QPointF(2, 2);
             input.drag(Qt::LeftButton, corner, corner + QPointF(Reach, Reach));
         } else {
+            // by way of a point past the drag distance: a shorter right drag is a click
             const QPointF centre = plot.center();
-            input.drag(Qt::RightButton, centre, centre - QPointF(std::round(dx), std::round(dy)));
+            input.press(Qt::RightButton, centre);
+            input.move(centre + QPointF(2 * QApplication::startDragDistance(), 0));
+            input.move(centre - QPointF(std::round(dx), std::round(dy)));
+            input.release(Qt::RightButton, centre - QPointF(std::round(dx), std::round(dy)));
         }
     }
     QFAIL(qPrintable(QString("view centre did not reach (%1, %2)").arg(x).arg(y)));
@@ -555,7 +559,7 @@ void TestRandom::extremeViews()
         panTo(x, y);
         if (QTest::currentTestFailed())
             return;
-        const double cx = (form->Chart1->bottomAxisView().minimum + form->Chart1->bottomAxisView().maximum) / 2;
+        const double cx = (form->Chart1->view().x.minimum + form->Chart1->view().x.maximum) / 2;
         QVERIFY2(std::abs(cx - x) <= std::abs(x) * 0.01, qPrintable(QString::number(cx, 'g', 17)));
     }
     qint64 slowest = 0;
@@ -566,8 +570,8 @@ void TestRandom::extremeViews()
         QVERIFY2(broken.isEmpty(), qPrintable(QString("zoom %1: %2").arg(i).arg(broken)));
     }
     qInfo("after 200 zooms: bottom %s, left %s; slowest repaint %lld us",
-          qPrintable(rangeText(form->Chart1->bottomAxisView())),
-          qPrintable(rangeText(form->Chart1->leftAxisView())), slowest);
+          qPrintable(rangeText(form->Chart1->view().x)),
+          qPrintable(rangeText(form->Chart1->view().y)), slowest);
 
     // still responsive: a press retunes the curve and the chart repaints from the loop
     const int painted = form->Chart1->paintCount();

@@ -339,8 +339,8 @@ void TestReadout::noTooltipInADrag()
     // and the drag did exactly what it does with no tooltip about
     without.drag(button, from, to);
     QVERIFY(withTip.chart.isZoomed());
-    QCOMPARE(withTip.chart.bottomAxisView(), without.chart.bottomAxisView());
-    QCOMPARE(withTip.chart.leftAxisView(), without.chart.leftAxisView());
+    QCOMPARE(withTip.chart.view().x, without.chart.view().x);
+    QCOMPARE(withTip.chart.view().y, without.chart.view().y);
 }
 
 QTEST_MAIN(TestReadout)

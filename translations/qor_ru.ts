@@ -90,5 +90,77 @@
         <extracomment>a screen reader&apos;s announcement after a press: the parameter and its new value, &quot;P0 21&quot;</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>a command: copy the curve as a table and a picture</extracomment>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <extracomment>a command: open the window with the curve&apos;s values</extracomment>
+        <translation>&amp;Значения</translation>
+    </message>
+    <message>
+        <source>&amp;Restore view</source>
+        <extracomment>a command: show the chart&apos;s axes as set, after a zoom or pan</extracomment>
+        <translation>&amp;Восстановить вид</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <extracomment>a command: zoom the chart in about its centre</extracomment>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <extracomment>a command: zoom the chart out about its centre</extracomment>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>Pan &amp;left</source>
+        <extracomment>a command: show more of the chart to the left</extracomment>
+        <translation>Сдвинуть в&amp;лево</translation>
+    </message>
+    <message>
+        <source>Pan &amp;right</source>
+        <extracomment>a command: show more of the chart to the right</extracomment>
+        <translation>Сдвинуть в&amp;право</translation>
+    </message>
+    <message>
+        <source>Pan &amp;up</source>
+        <extracomment>a command: show more of the chart above</extracomment>
+        <translation>Сдвинуть в&amp;верх</translation>
+    </message>
+    <message>
+        <source>Pan &amp;down</source>
+        <extracomment>a command: show more of the chart below</extracomment>
+        <translation>Сдвинуть в&amp;низ</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesWindow</name>
+    <message>
+        <source>Values</source>
+        <extracomment>title of the window with the curve&apos;s values</extracomment>
+        <translation>Значения</translation>
+    </message>
+    <message>
+        <source>Values of the curve</source>
+        <extracomment>the name screen readers give the table of the curve&apos;s values</extracomment>
+        <translation>Значения кривой</translation>
+    </message>
+    <message>
+        <source>1 value copied</source>
+        <extracomment>said after the copy keys put one of the curve&apos;s values on the clipboard</extracomment>
+        <translation>Скопировано значений: 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n values copied</source>
+        <extracomment>said after the copy keys put the curve&apos;s values on the clipboard</extracomment>
+        <translation>
+            <numerusform>Скопировано значений: %n</numerusform>
+            <numerusform>Скопировано значений: %n</numerusform>
+            <numerusform>Скопировано значений: %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -166,7 +166,7 @@ def run(session, out):
     check(wait_for(lambda: chart_rows() == shown(21, 10, (20, 70), (-27.5, 7.5))), "Ctrl+Left: a tenth to the left")
     press("ctrl+Up")
     check(wait_for(lambda: chart_rows() == shown(21, 10, (20, 70), (-24, 11))), "Ctrl+Up: a tenth up")
-    step("keypad 7 while zoomed: Orca's, the view stays", ["KP_Home"], "")
+    press("KP_Home")   # keypad 7 while zoomed: Orca's previous line, never a restore
     check(chart_rows() == shown(21, 10, (20, 70), (-24, 11)), "keypad 7 leaves the view alone")
     press("Home")
     check(wait_for(lambda: chart_rows() == list(range(-40, 21))), "Home: the designed view again")

@@ -15,6 +15,7 @@ constexpr int CellSide = 5;    // the width of a cell beside its sample's point
 // How near two middles must be for a screen reader to put two things on one line, with a pixel
 // to spare for a label whose text is a little smaller than the label.
 constexpr int SameLineDelta = 6;
+constexpr int CharWidth = 2;   // the width each character of the text reports
 
 // The chart's table as seen by a cell: null once the chart is gone.
 TChartAccessible *tableOf(const QPointer<TChart> &chart)
@@ -33,7 +34,7 @@ public:
     bool isValid() const override
     {
         const TChartAccessible *table = tableOf(m_chart);
-        return table && m_index < table->childCount();
+        return table && table->columnCount() && m_index < HeaderCells + table->rowCount() * Columns;
     }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_chart ? m_chart->window()->windowHandle() : nullptr; }
@@ -78,7 +79,7 @@ public:
     {
         if (isHeader() || !isValid())
             return {};
-        return {tableOf(m_chart)->child(columnIndex())};
+        return {tableOf(m_chart)->cell(columnIndex())};
     }
     int columnIndex() const override { return m_index % Columns; }
     int rowExtent() const override { return 1; }
@@ -233,6 +234,20 @@ const chart::TableLayout &TChartAccessible::layout() const
         l.rows[i].rects[0] = QRect(xs[i] - CellSide, y, CellSide, 1);
         l.rows[i].rects[1] = QRect(xs[i], y, CellSide, 1);
     }
+
+    l.text.clear();
+    l.lineStarts.clear();
+    l.lineOrigins.clear();
+    const auto addLine = [&l](const chart::TableLine &line) {
+        if (!l.text.isEmpty())
+            l.text += u'\n';
+        l.lineStarts.push_back(int(l.text.size()));
+        l.lineOrigins.push_back(line.rects[0].topLeft());
+        l.text += line.texts[0] + u' ' + line.texts[1];
+    };
+    addLine(l.header);
+    for (std::size_t i = n; i-- > 0;)
+        addLine(l.rows[i]);
     return l;
 }
 
@@ -253,11 +268,13 @@ QString TChartAccessible::columnDescription(int column) const
     return column == 0 ? chart()->leftAxisTitle() : column == 1 ? chart()->bottomAxisTitle() : QString();
 }
 
-int TChartAccessible::childCount() const { return columnCount() ? HeaderCells + rowCount() * Columns : 0; }
+int TChartAccessible::childCount() const { return 0; }
 
-QAccessibleInterface *TChartAccessible::child(int index) const
+QAccessibleInterface *TChartAccessible::child(int) const { return nullptr; }
+
+QAccessibleInterface *TChartAccessible::cell(int index) const
 {
-    if (index < 0 || index >= childCount())
+    if (index < 0 || !columnCount() || index >= HeaderCells + rowCount() * Columns)
         return nullptr;
     if (auto found = m_cells.find(index); found != m_cells.end())
         return QAccessible::accessibleInterface(found->second);
@@ -270,35 +287,98 @@ QAccessibleInterface *TChartAccessible::cellAt(int row, int column) const
 {
     if (row < 0 || column < 0 || column >= columnCount())
         return nullptr;
-    return child(HeaderCells + row * Columns + column);
+    return cell(HeaderCells + row * Columns + column);
 }
 
-int TChartAccessible::indexOfChild(const QAccessibleInterface *child) const
+int TChartAccessible::indexOfChild(const QAccessibleInterface *) const { return -1; }
+
+QAccessibleInterface *TChartAccessible::childAt(int, int) const { return nullptr; }
+
+QString TChartAccessible::text(int startOffset, int endOffset) const
 {
-    for (const auto &[index, id] : m_cells) {
-        if (QAccessible::accessibleInterface(id) == child)
-            return index < childCount() ? index : -1;
+    return layout().text.mid(startOffset, endOffset - startOffset);
+}
+
+int TChartAccessible::characterCount() const { return int(layout().text.size()); }
+
+QRect TChartAccessible::characterRect(int offset) const
+{
+    const chart::TableLayout &l = layout();
+    if (offset < 0 || offset >= int(l.text.size()))
+        return {};
+    const auto at = std::size_t(lineAt(offset));
+    const QPoint origin = l.lineOrigins[at] + QPoint((offset - l.lineStarts[at]) * CharWidth, 0);
+    return QRect(windowToGlobal(origin), QSize(CharWidth, 1));
+}
+
+int TChartAccessible::offsetAtPoint(const QPoint &point) const
+{
+    const chart::TableLayout &l = layout();
+    const QPoint at = chart()->window()->mapFromGlobal(point);
+    for (std::size_t line = 0; line < l.lineOrigins.size(); ++line) {
+        const int end = line + 1 < l.lineStarts.size() ? l.lineStarts[line + 1] - 1 : int(l.text.size());
+        const int column = (at.x() - l.lineOrigins[line].x()) / CharWidth;
+        if (at.y() == l.lineOrigins[line].y() && at.x() >= l.lineOrigins[line].x() && l.lineStarts[line] + column < end)
+            return l.lineStarts[line] + column;
     }
     return -1;
 }
 
-QAccessibleInterface *TChartAccessible::childAt(int x, int y) const
+int TChartAccessible::lineAt(int offset) const
 {
-    const QPoint at = chart()->window()->mapFromGlobal(QPoint(x, y));
     const chart::TableLayout &l = layout();
-    for (int column = 0; column < Columns; ++column) {
-        if (l.header.rects[column].contains(at))
-            return child(column);
-        for (std::size_t row = 0; row < l.rows.size(); ++row)
-            if (l.rows[row].rects[column].contains(at))
-                return cellAt(int(row), column);
+    offset = std::clamp(offset, 0, int(l.text.size()));
+    return int(std::upper_bound(l.lineStarts.begin(), l.lineStarts.end(), offset) - l.lineStarts.begin()) - 1;
+}
+
+QString TChartAccessible::line(int line, int *startOffset, int *endOffset) const
+{
+    const chart::TableLayout &l = layout();
+    if (line < 0 || line >= int(l.lineStarts.size())) {
+        *startOffset = *endOffset = -1;
+        return {};
     }
-    return nullptr;
+    *startOffset = l.lineStarts[std::size_t(line)];
+    *endOffset = line + 1 < int(l.lineStarts.size()) ? l.lineStarts[std::size_t(line) + 1] : int(l.text.size());
+    return l.text.mid(*startOffset, *endOffset - *startOffset);
+}
+
+QString TChartAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                       int *endOffset) const
+{
+    if (boundaryType != QAccessible::LineBoundary)
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    return line(lineAt(offset), startOffset, endOffset);
+}
+
+QString TChartAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                           int *endOffset) const
+{
+    if (boundaryType != QAccessible::LineBoundary)
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    return line(lineAt(offset) - 1, startOffset, endOffset);
+}
+
+QString TChartAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                          int *endOffset) const
+{
+    if (boundaryType != QAccessible::LineBoundary)
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    return line(lineAt(offset) + 1, startOffset, endOffset);
+}
+
+QString TChartAccessible::attributes(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
 }
 
 void *TChartAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface *>(this);
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
 }

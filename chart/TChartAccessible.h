@@ -1,13 +1,16 @@
 // What assistive technology gets of a chart, which never takes the keyboard focus: its name,
 // its shape as the description (TChart::describe) and the first series' samples that the plot
-// shows as a table: a header row with the axes' titles, then one row per shown sample in
-// ascending Y with the Y value first (for the heating curve: Тул, then Тко).
+// shows, as a table (header cells with the axes' titles, then one row per shown sample in
+// ascending Y with the Y value first: for the heating curve Тул, then Тко) and as text, a line
+// per row, top down: "Тул Тко", "20 °C 20 °C", ...
 //
-// A screen reader's flat review asks every cell for its text, place and state after each focus
-// change, so the table is laid out once per change of the curve, view or window (TableLayout)
-// and every answer is a look-up. Each row lies at its sample's height, one pixel high; a row
-// that would fall on a line of another control of the window (a screen reader joins what shares
-// a line) is moved below it, keeping the rows in order.
+// A screen reader's flat review reads the text, not the cells: asking each of 122 cells for its
+// text, place and state took it over a second after every focus change, while Qt waited for it
+// to answer for the keys. So the chart has no children (its cells are reached through the table)
+// and everything is laid out once per change of the curve, view or window (TableLayout); every
+// answer is a look-up. Each line lies at its sample's height, one pixel high; a line that would
+// fall on a line of another control of the window (a screen reader joins what shares a line) is
+// moved below it, keeping the lines in order.
 #pragma once
 
 #include "TFastLineSeries.h"
@@ -40,6 +43,11 @@ struct TableLayout {
 
     TableLine header;
     std::vector<TableLine> rows;   // the samples inside the plot, in ascending Y
+
+    // the same as text, the header first, then the rows top down (descending Y)
+    QString text;
+    std::vector<int> lineStarts;   // offset of each line's first character
+    std::vector<QPoint> lineOrigins;   // where each line's first character lies
 };
 
 // The heights (window coordinates, half-open [first, second)) at which a one-pixel row would
@@ -53,7 +61,7 @@ std::vector<int> placeRows(const std::vector<int> &heights, const std::vector<st
 
 }  // namespace chart
 
-class TChartAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+class TChartAccessible : public QAccessibleWidget, public QAccessibleTableInterface, public QAccessibleTextInterface
 {
 public:
     explicit TChartAccessible(TChart *chart);
@@ -88,6 +96,31 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
+    // The text: a line per row, each character a small cell of its line.
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override;
+    // Lines end at the newlines (Qt's own finder would take several rows for one line).
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override;
+
+    // A cell by its index: the two header cells, then the rows' cells.
+    QAccessibleInterface *cell(int index) const;
+
     // The table as it is now, laid out again if the chart changed since it was last asked.
     const chart::TableLayout &layout() const;
     // Where a point of the chart's window is on the screen.
@@ -95,6 +128,9 @@ public:
 
 private:
     TChart *chart() const;
+    // Line `line` of the text, with its newline; empty outside the text.
+    QString line(int line, int *startOffset, int *endOffset) const;
+    int lineAt(int offset) const;
     mutable chart::TableLayout m_layout;
     mutable bool m_laidOut = false;
     mutable std::map<int, QAccessible::Id> m_cells;   // by child index; made when first asked for

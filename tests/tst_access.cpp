@@ -200,7 +200,7 @@ void TestAccess::windowAndGroups()
             ++seen;
         }
     }
-    QVERIFY(seen > 4 + 2 + 2 * curve::SampleCount);   // buttons, labels, the chart's cells
+    QVERIFY(seen >= 4 + 2 + 1);   // buttons, labels, the chart (its values are its text)
 }
 
 void TestAccess::labelsNameTheirButtons()
@@ -271,11 +271,6 @@ void TestAccess::chartListsItsSamples()
     QCOMPARE(table->columnCount(), 2);
     QCOMPARE(table->columnDescription(0), QStringLiteral("Тул"));
     QCOMPARE(table->columnDescription(1), QStringLiteral("Тко"));
-    // the header row first: what flat review reads above the values
-    QCOMPARE(chart->childCount(), 2 + 2 * curve::SampleCount);
-    QCOMPARE(chart->child(0)->role(), QAccessible::ColumnHeader);
-    QCOMPARE(chart->child(0)->text(QAccessible::Name), QStringLiteral("Тул"));
-    QCOMPARE(chart->child(1)->text(QAccessible::Name), QStringLiteral("Тко"));
     const auto cell = [&](int row, int column) { return table->cellAt(row, column)->text(QAccessible::Name); };
     QCOMPARE(cell(0, 0), chart::numberText(-40) + QStringLiteral(" °C"));
     QCOMPARE(cell(0, 1), QStringLiteral("80 °C"));
@@ -284,16 +279,28 @@ void TestAccess::chartListsItsSamples()
     QAccessibleInterface *first = table->cellAt(0, 1);
     QCOMPARE(first->role(), QAccessible::Cell);
     QCOMPARE(first->parent(), chart);
-    QCOMPARE(chart->indexOfChild(first), 3);
     QCOMPARE(first->tableCellInterface()->rowIndex(), 0);
     QCOMPARE(first->tableCellInterface()->columnIndex(), 1);
-    QCOMPARE(first->tableCellInterface()->columnHeaderCells(), QList<QAccessibleInterface *>{chart->child(1)});
+    const QList<QAccessibleInterface *> header = first->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(header.size(), 1);
+    QCOMPARE(header[0]->role(), QAccessible::ColumnHeader);
+    QCOMPARE(header[0]->text(QAccessible::Name), QStringLiteral("Тко"));
     // a cell lies by its sample on the screen, and follows the curve
     QVERIFY(QRect(form->Chart1->mapToGlobal(QPoint(0, 0)), form->Chart1->size()).contains(first->rect()));
-    QCOMPARE(chart->childAt(first->rect().center().x(), first->rect().center().y()), first);
+    // flat review reads the text, a line per row, the header first; the chart has no children
+    // for it to ask one by one
+    QCOMPARE(chart->childCount(), 0);
+    QAccessibleTextInterface *text = chart->textInterface();
+    QVERIFY(text);
+    const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
+    QCOMPARE(lines.size(), 1 + curve::SampleCount);
+    QCOMPARE(lines[0], QStringLiteral("Тул Тко"));
+    QCOMPARE(lines[1], QStringLiteral("20 °C 20 °C"));
+    QCOMPARE(lines[61], chart::numberText(-40) + QStringLiteral(" °C 80 °C"));
     QTest::mouseClick(form->sbP0plus, Qt::LeftButton);
     QCOMPARE(cell(0, 1), QStringLiteral("82 °C"));
     QCOMPARE(table->cellAt(0, 1), first);
+    QVERIFY(text->text(0, text->characterCount()).endsWith(QStringLiteral(" °C 82 °C")));
     QCOMPARE(table->cellAt(61, 0), nullptr);
 }
 
@@ -311,7 +318,7 @@ bool flatReviewSameLine(const QRect &a, const QRect &b)
 
 }  // namespace
 
-// No line of the chart's table is shared with a label or button beside it (the warmest rows lie
+// No line of the chart's text is shared with a label or button beside it (the warmest rows lie
 // at the height of the P2 row), the header comes first, and each row is a line of its own.
 void TestAccess::tableLinesAreTheirOwn_data()
 {
@@ -325,22 +332,32 @@ void TestAccess::tableLinesAreTheirOwn()
     QFETCH(int, p2Presses);
     for (int i = 0; i < p2Presses; ++i)
         QTest::mouseClick(form->sbP2plus, Qt::LeftButton);
-    QAccessibleInterface *chart = accessibleOf(form->Chart1);
+    QAccessibleTextInterface *text = accessibleOf(form->Chart1)->textInterface();
     QList<QRect> controls;
     for (QWidget *w : form->Panel1->findChildren<QWidget *>())
         controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     QCOMPARE(controls.size(), 6);
-    const int headerTop = chart->child(0)->rect().top();
-    for (int i = 0; i < chart->childCount(); i += 2) {
-        const QRect y = chart->child(i)->rect(), x = chart->child(i + 1)->rect();
-        QVERIFY(flatReviewSameLine(y, x));
-        if (i >= 2)   // rows below the header, each a line of its own
-            QVERIFY2(y.top() > headerTop, qPrintable(QString("row %1").arg(i / 2 - 1)));
-        if (i >= 4)   // in ascending Тул: each row above the one before
-            QVERIFY2(y.top() < chart->child(i - 2)->rect().top(), qPrintable(QString("row %1").arg(i / 2 - 1)));
+    // each line's extents as a screen reader gets them: its characters' rectangles together
+    const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
+    QList<QRect> extents;
+    int offset = 0;
+    for (const QString &line : lines) {
+        QRect r;
+        for (int i = 0; i < line.size(); ++i)
+            r |= text->characterRect(offset + i);
+        QCOMPARE(text->offsetAtPoint(r.topLeft()), offset);
+        int start = -1, end = -1;   // a line is a row, as a screen reader asks for it
+        QCOMPARE(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end).trimmed(), line);
+        QCOMPARE(start, offset);
+        extents << r;
+        offset += int(line.size()) + 1;
+    }
+    for (int i = 0; i < extents.size(); ++i) {
+        if (i > 0)   // top down, each a line of its own
+            QVERIFY2(extents[i].top() > extents[i - 1].top() && !flatReviewSameLine(extents[i], extents[i - 1]),
+                     qPrintable(lines[i]));
         for (const QRect &control : controls)
-            QVERIFY2(!flatReviewSameLine(y, control) && !flatReviewSameLine(x, control),
-                     qPrintable(chart->child(i)->text(QAccessible::Name)));
+            QVERIFY2(!flatReviewSameLine(extents[i], control), qPrintable(lines[i]));
     }
 }
 

@@ -307,6 +307,11 @@ QRect TChartAccessible::characterRect(int offset) const
     if (offset < 0 || offset >= int(l.text.size()))
         return {};
     const auto at = std::size_t(lineAt(offset));
+    // Qt's AT-SPI bridge gives a range's extents as its characters' and the one after it
+    // together, so a line's would reach into the next line and a screen reader would join the
+    // two; a line's first character has no place of its own.
+    if (offset == l.lineStarts[at])
+        return {};
     const QPoint origin = l.lineOrigins[at] + QPoint((offset - l.lineStarts[at]) * CharWidth, 0);
     return QRect(windowToGlobal(origin), QSize(CharWidth, 1));
 }

@@ -337,15 +337,17 @@ void TestAccess::tableLinesAreTheirOwn()
     for (QWidget *w : form->Panel1->findChildren<QWidget *>())
         controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     QCOMPARE(controls.size(), 6);
-    // each line's extents as a screen reader gets them: its characters' rectangles together
+    // each line's extents as a screen reader gets them through Qt's bridge: the rectangles of
+    // its characters, its newline and the character after it, together
     const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
     QList<QRect> extents;
     int offset = 0;
     for (const QString &line : lines) {
         QRect r;
-        for (int i = 0; i < line.size(); ++i)
-            r |= text->characterRect(offset + i);
-        QCOMPARE(text->offsetAtPoint(r.topLeft()), offset);
+        for (int i = offset; i <= offset + int(line.size()) + 1; ++i)
+            r |= text->characterRect(i);
+        QVERIFY(!r.isEmpty());
+        QCOMPARE(text->offsetAtPoint(text->characterRect(offset + 1).topLeft()), offset + 1);
         int start = -1, end = -1;   // a line is a row, as a screen reader asks for it
         QCOMPARE(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end).trimmed(), line);
         QCOMPARE(start, offset);

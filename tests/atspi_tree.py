@@ -24,7 +24,10 @@ def run(session):
         data = event.any_data
         if hasattr(data, "get_value"):   # a GValue
             data = data.get_value()
-        heard.append((event.type, source.get_role(), source.get_name(), event.detail1,
+        name = source.get_name()
+        if source.get_role() == R.NOTIFICATION and source.get_child_count():
+            name = source.get_child_at_index(0).get_name()   # its text is a label, for braille
+        heard.append((event.type, source.get_role(), name, event.detail1,
                       data if isinstance(data, str) else None))
 
     listener = Atspi.EventListener.new(on_event)
@@ -95,8 +98,9 @@ def run(session):
     check(wait_for(lambda: said(mark)) == ["P0 21"], "Return: a notification says P0 21")
     check(wait_for(lambda: "Tko 82 at" in (chart.get_description() or "")), "the chart's description follows")
     notice = frame.get_child_at_index(frame.get_child_count() - 1)
-    check(notice.get_role() == R.NOTIFICATION and notice.get_name() == "P0 21",
-          "the notification is the window's last child")
+    check(notice.get_role() == R.NOTIFICATION and notice.get_child_count() == 1
+          and notice.get_child_at_index(0).get_role() == R.LABEL and notice.get_child_at_index(0).get_name() == "P0 21",
+          "the notification is the window's last child, its text a label in it")
 
     session.key("Tab", "Tab")
     check(wait_for(lambda: focused("Lower P2", mark)), "Tab, Tab: Lower P2 takes the focus")
@@ -117,7 +121,7 @@ def run(session):
         lower_p0.do_action(names.index("Press"))
         check(wait_for(lambda: any(n.get_name() == "P0=20" for n in descendants(panel) if n.get_role() == R.LABEL)),
               "Press through AT-SPI lowers P0 to 20")
-        check(wait_for(lambda: notice.get_name() == "P0 20"), "and the notification says P0 20")
+        check(wait_for(lambda: notice.get_child_at_index(0).get_name() == "P0 20"), "and the notification says P0 20")
 
 
 if __name__ == "__main__":

@@ -100,14 +100,17 @@ def run(session, out):
     if not step("start", None, "Lowers P0 by one, down to 0, and redraws the curve"):
         return
     step("Tab", ["Tab"], "Raises P0 by one, up to 50, and redraws the curve")
-    step("Return", ["Return"], "notification P0 21")
+    # "notification", then its text (a label in it, so that braille shows it too)
+    step("Return", ["Return"], "P0 21")
     step("Tab", ["Tab"], "Raises P2 by one, up to 50, and redraws the curve")
-    step("Return", ["Return"], "notification P2 11")
+    step("Return", ["Return"], "P2 11")
     # the chart: flat review reads the samples a line at a time, top (warmest Тул) down,
-    # Тул then Тко: keypad 8 (KP_Up) the current line, keypad 9 (KP_Page_Up) the next
-    step("flat review: current line", ["KP_Up"], "20 °C 22 °C")
+    # Тул then Тко, under their header and never on the buttons' line: keypad 8 (KP_Up) the
+    # current line, keypad 9 (KP_Page_Up) the next
+    step("flat review: current line", ["KP_Up"], "P2=11 Lower P2 Raise P2")
+    step("flat review: next line", ["KP_Page_Up"], "Тул Тко")
+    step("flat review: next line", ["KP_Page_Up"], "20 °C 22 °C")
     step("flat review: next line", ["KP_Page_Up"], "19 °C 23 °C")
-    step("flat review: next line", ["KP_Page_Up"], "18 °C 24 °C")
 
 
 if __name__ == "__main__":

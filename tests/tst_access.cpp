@@ -5,6 +5,8 @@
 // samples as a table. The same seen from outside, over AT-SPI, is atspi_tree.py.
 #include "TApplication.h"
 #include "TChart.h"
+#include "TChartAccessible.h"
+#include "localenumbers.h"
 #include "Unit1.h"
 #include "formsuite.h"
 #include "testsupport.h"
@@ -14,7 +16,9 @@
 #include <QtTest>
 #include <QAccessible>
 
+#include <climits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -45,6 +49,12 @@ private slots:
     void pressAnnouncesTheValue_data();
     void pressAnnouncesTheValue();
     void chartListsItsSamples();
+    void tableLinesAreTheirOwn_data();
+    void tableLinesAreTheirOwn();
+    void zoomedTableListsShownSamples();
+    void placeRows_data();
+    void placeRows();
+    void sharedLineBandIsOrcasLine();
 
 };
 
@@ -171,7 +181,7 @@ void TestAccess::windowAndGroups()
             ++seen;
         }
     }
-    QVERIFY(seen > 4 + 2 + 2 * curve::SampleCount);   // buttons, labels, the chart's cells
+    QVERIFY(seen >= 4 + 2 + 1);   // buttons, labels, the chart (its values are its text)
 }
 
 void TestAccess::labelsNameTheirButtons()
@@ -225,7 +235,7 @@ void TestAccess::pressAnnouncesTheValue()
     QStringList notices;
     for (int i = 0; i < presses; ++i) {
         QTest::keyClick(b, Qt::Key_Return);
-        notices << notice->text(QAccessible::Name);
+        notices << notice->child(0)->text(QAccessible::Name);   // its text, a label, for braille
         QVERIFY(!notice->state().invisible);
     }
     QCOMPARE(notices, said);
@@ -243,23 +253,154 @@ void TestAccess::chartListsItsSamples()
     QCOMPARE(table->columnDescription(0), inUsersLocale("Tul", "Tul", "Тул"));
     QCOMPARE(table->columnDescription(1), inUsersLocale("Tko", "Tko", "Тко"));
     const auto cell = [&](int row, int column) { return table->cellAt(row, column)->text(QAccessible::Name); };
-    QCOMPARE(cell(0, 0), QStringLiteral("-40 °C"));
+    QCOMPARE(cell(0, 0), chart::numberText(-40) + QStringLiteral(" °C"));
     QCOMPARE(cell(0, 1), QStringLiteral("80 °C"));
     QCOMPARE(cell(60, 0), QStringLiteral("20 °C"));
     QCOMPARE(cell(60, 1), QStringLiteral("20 °C"));
     QAccessibleInterface *first = table->cellAt(0, 1);
     QCOMPARE(first->role(), QAccessible::Cell);
     QCOMPARE(first->parent(), chart);
-    QCOMPARE(chart->indexOfChild(first), 1);
     QCOMPARE(first->tableCellInterface()->rowIndex(), 0);
     QCOMPARE(first->tableCellInterface()->columnIndex(), 1);
-    // a cell lies at its sample on the screen, and follows the curve
+    const QList<QAccessibleInterface *> header = first->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(header.size(), 1);
+    QCOMPARE(header[0]->role(), QAccessible::ColumnHeader);
+    QCOMPARE(header[0]->text(QAccessible::Name), QStringLiteral("Тко"));
+    // a cell lies by its sample on the screen, and follows the curve
     QVERIFY(QRect(form->Chart1->mapToGlobal(QPoint(0, 0)), form->Chart1->size()).contains(first->rect()));
-    QVERIFY(!first->state().offscreen);
+    // flat review reads the text, a line per row, the header first; the chart has no children
+    // for it to ask one by one
+    QCOMPARE(chart->childCount(), 0);
+    QAccessibleTextInterface *text = chart->textInterface();
+    QVERIFY(text);
+    const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
+    QCOMPARE(lines.size(), 1 + curve::SampleCount);
+    QCOMPARE(lines[0], QStringLiteral("Тул Тко"));
+    QCOMPARE(lines[1], QStringLiteral("20 °C 20 °C"));
+    QCOMPARE(lines[61], chart::numberText(-40) + QStringLiteral(" °C 80 °C"));
     QTest::mouseClick(form->sbP0plus, Qt::LeftButton);
     QCOMPARE(cell(0, 1), QStringLiteral("82 °C"));
     QCOMPARE(table->cellAt(0, 1), first);
+    QVERIFY(text->text(0, text->characterCount()).endsWith(QStringLiteral(" °C 82 °C")));
     QCOMPARE(table->cellAt(61, 0), nullptr);
+}
+
+namespace {
+
+// Orca's flat review puts two things on one line when their extents overlap vertically and
+// their middles are no more than 5 pixels apart (flat_review.py, Zone._extentsAreOnSameLine).
+bool flatReviewSameLine(const QRect &a, const QRect &b)
+{
+    const int lowestTop = std::max(a.y(), b.y());
+    const int highestBottom = std::min(a.y() + a.height(), b.y() + b.height());
+    return lowestTop < highestBottom
+           && std::abs((a.y() + a.height() / 2.0) - (b.y() + b.height() / 2.0)) <= 5;
+}
+
+}  // namespace
+
+// No line of the chart's text is shared with a label or button beside it (the warmest rows lie
+// at the height of the P2 row), the header comes first, and each row is a line of its own.
+void TestAccess::tableLinesAreTheirOwn_data()
+{
+    QTest::addColumn<int>("p2Presses");   // other curves put other rows by the buttons
+    QTest::newRow("start") << 0;
+    QTest::newRow("P2 40") << 30;
+}
+
+void TestAccess::tableLinesAreTheirOwn()
+{
+    QFETCH(int, p2Presses);
+    for (int i = 0; i < p2Presses; ++i)
+        QTest::mouseClick(form->sbP2plus, Qt::LeftButton);
+    QAccessibleTextInterface *text = accessibleOf(form->Chart1)->textInterface();
+    QList<QRect> controls;
+    for (QWidget *w : form->Panel1->findChildren<QWidget *>())
+        controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    QCOMPARE(controls.size(), 6);
+    // each line's extents as a screen reader gets them through Qt's bridge: the rectangles of
+    // its characters, its newline and the character after it, together
+    const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
+    QList<QRect> extents;
+    int offset = 0;
+    for (const QString &line : lines) {
+        QRect r;
+        for (int i = offset; i <= offset + int(line.size()) + 1; ++i)
+            r |= text->characterRect(i);
+        QVERIFY(!r.isEmpty());
+        QCOMPARE(text->offsetAtPoint(text->characterRect(offset + 1).topLeft()), offset + 1);
+        int start = -1, end = -1;   // a line is a row, as a screen reader asks for it
+        QCOMPARE(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end).trimmed(), line);
+        QCOMPARE(start, offset);
+        extents << r;
+        offset += int(line.size()) + 1;
+    }
+    for (int i = 0; i < extents.size(); ++i) {
+        if (i > 0)   // top down, each a line of its own
+            QVERIFY2(extents[i].top() > extents[i - 1].top() && !flatReviewSameLine(extents[i], extents[i - 1]),
+                     qPrintable(lines[i]));
+        for (const QRect &control : controls)
+            QVERIFY2(!flatReviewSameLine(extents[i], control), qPrintable(lines[i]));
+    }
+}
+
+// Zoomed in, the table lists the samples the plot shows and no others.
+void TestAccess::zoomedTableListsShownSamples()
+{
+    TChart *c = form->Chart1;
+    const QRect plot = c->chartGeometry().plotRect;
+    QTest::mousePress(c, Qt::LeftButton, {}, plot.topLeft() + QPoint(plot.width() / 4, plot.height() / 4));
+    QTest::mouseMove(c, plot.center());
+    QTest::mouseRelease(c, Qt::LeftButton, {}, plot.center());
+    QVERIFY(c->isZoomed());
+    const chart::AxisRange x = c->view().x, y = c->view().y;
+    QStringList shown;
+    for (const curve::CurveSample &s : expectedSeries(20, 10))
+        if (s.Tko >= x.minimum && s.Tko <= x.maximum && s.Tul >= y.minimum && s.Tul <= y.maximum)
+            shown << chart::numberText(s.Tul) + QStringLiteral(" °C");
+    shown.sort();
+    QVERIFY(!shown.isEmpty() && shown.size() < curve::SampleCount);
+    QAccessibleTableInterface *table = accessibleOf(c)->tableInterface();
+    QStringList listed;
+    for (int row = 0; row < table->rowCount(); ++row)
+        listed << table->cellAt(row, 0)->text(QAccessible::Name);
+    listed.sort();
+    QCOMPARE(listed, shown);
+}
+
+// The rows' heights: wished heights pushed below the one before and out of the bands.
+void TestAccess::placeRows_data()
+{
+    using Bands = std::vector<std::pair<int, int>>;
+    QTest::addColumn<std::vector<int>>("wished");
+    QTest::addColumn<Bands>("bands");
+    QTest::addColumn<std::vector<int>>("placed");
+    QTest::newRow("apart, no band") << std::vector{10, 17, 24} << Bands{} << std::vector{10, 17, 24};
+    QTest::newRow("one height: in turn") << std::vector{10, 10, 10} << Bands{} << std::vector{10, 11, 12};
+    QTest::newRow("a band: below it, the rest after")
+        << std::vector{18, 25, 26, 40} << Bands{{20, 30}} << std::vector{18, 30, 31, 40};
+    QTest::newRow("out of one band into the next") << std::vector{25} << Bands{{30, 35}, {20, 30}} << std::vector{35};
+    QTest::newRow("an empty band") << std::vector{5} << Bands{{0, 0}} << std::vector{5};
+}
+
+void TestAccess::placeRows()
+{
+    using Bands = std::vector<std::pair<int, int>>;
+    QFETCH(std::vector<int>, wished);
+    QFETCH(Bands, bands);
+    QFETCH(std::vector<int>, placed);
+    QCOMPARE(chart::placeRows(wished, bands), placed);
+}
+
+// The band beside a control is exactly where Orca would put a one-pixel row on its line.
+void TestAccess::sharedLineBandIsOrcasLine()
+{
+    for (const QRect &control : {QRect(0, 76, 33, 25), QRect(0, 80, 43, 16), QRect(0, 7, 10, 1), QRect(0, 50, 10, 30)}) {
+        const auto [first, end] = chart::sharedLineBand(control, 5);
+        for (int y = 0; y < 140; ++y)
+            QVERIFY2((first <= y && y < end) == flatReviewSameLine(QRect(0, y, 5, 1), control),
+                     qPrintable(QString("row at %1 beside %2+%3").arg(y).arg(control.y()).arg(control.height())));
+    }
 }
 
 QTEST_MAIN(TestAccess)

@@ -374,6 +374,51 @@ the help window's table, as screen readers name it</extracomment>
             <extracomment>a screen reader's announcement after both parameters were set at once, "P0 20, P2 11"</extracomment>
             <translation>P0 %1, P2 %2</translation>
         </message>
+        <message>
+            <source>&amp;Copy</source>
+            <extracomment>a command: copy the curve as a table and a picture</extracomment>
+            <translation>&amp;Kopieren</translation>
+        </message>
+        <message>
+            <source>&amp;Values</source>
+            <extracomment>a command: open the window with the curve's values</extracomment>
+            <translation>&amp;Werte</translation>
+        </message>
+        <message>
+            <source>&amp;Restore view</source>
+            <extracomment>a command: show the chart's axes as set, after a zoom or pan</extracomment>
+            <translation>Ansicht &amp;wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;in</source>
+            <extracomment>a command: zoom the chart in about its centre</extracomment>
+            <translation>&amp;Vergrößern</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;out</source>
+            <extracomment>a command: zoom the chart out about its centre</extracomment>
+            <translation>Ver&amp;kleinern</translation>
+        </message>
+        <message>
+            <source>Pan &amp;left</source>
+            <extracomment>a command: show more of the chart to the left</extracomment>
+            <translation>Nach &amp;links verschieben</translation>
+        </message>
+        <message>
+            <source>Pan &amp;right</source>
+            <extracomment>a command: show more of the chart to the right</extracomment>
+            <translation>Nach &amp;rechts verschieben</translation>
+        </message>
+        <message>
+            <source>Pan &amp;up</source>
+            <extracomment>a command: show more of the chart above</extracomment>
+            <translation>Nach &amp;oben verschieben</translation>
+        </message>
+        <message>
+            <source>Pan &amp;down</source>
+            <extracomment>a command: show more of the chart below</extracomment>
+            <translation>Nach &amp;unten verschieben</translation>
+        </message>
     </context>
     <context>
         <name>StartupWatch</name>
@@ -476,6 +521,32 @@ the help window's table, as screen readers name it</extracomment>
             <source>the window was closed by another program, which cut its connection to the X display %1 (as xkill does)</source>
             <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
             <translation>das Fenster wurde von einem anderen Programm geschlossen, das seine Verbindung zur X-Anzeige %1 getrennt hat (wie xkill)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ValuesWindow</name>
+        <message>
+            <source>Values</source>
+            <extracomment>title of the window with the curve's values</extracomment>
+            <translation>Werte</translation>
+        </message>
+        <message>
+            <source>Values of the curve</source>
+            <extracomment>the name screen readers give the table of the curve's values</extracomment>
+            <translation>Werte der Kurve</translation>
+        </message>
+        <message>
+            <source>1 value copied</source>
+            <extracomment>said after the copy keys put one of the curve's values on the clipboard</extracomment>
+            <translation>1 Wert kopiert</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n values copied</source>
+            <extracomment>said after the copy keys put the curve's values on the clipboard</extracomment>
+            <translation>
+                <numerusform>%n Wert kopiert</numerusform>
+                <numerusform>%n Werte kopiert</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -374,6 +374,51 @@ the help window's table, as screen readers name it</extracomment>
             <extracomment>a screen reader's announcement after both parameters were set at once, "P0 20, P2 11"</extracomment>
             <translation>P0 %1, P2 %2</translation>
         </message>
+        <message>
+            <source>&amp;Copy</source>
+            <extracomment>a command: copy the curve as a table and a picture</extracomment>
+            <translation>&amp;Копировать</translation>
+        </message>
+        <message>
+            <source>&amp;Values</source>
+            <extracomment>a command: open the window with the curve's values</extracomment>
+            <translation>&amp;Значения</translation>
+        </message>
+        <message>
+            <source>&amp;Restore view</source>
+            <extracomment>a command: show the chart's axes as set, after a zoom or pan</extracomment>
+            <translation>&amp;Восстановить вид</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;in</source>
+            <extracomment>a command: zoom the chart in about its centre</extracomment>
+            <translation>&amp;Увеличить</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;out</source>
+            <extracomment>a command: zoom the chart out about its centre</extracomment>
+            <translation>У&amp;меньшить</translation>
+        </message>
+        <message>
+            <source>Pan &amp;left</source>
+            <extracomment>a command: show more of the chart to the left</extracomment>
+            <translation>Сдвинуть в&amp;лево</translation>
+        </message>
+        <message>
+            <source>Pan &amp;right</source>
+            <extracomment>a command: show more of the chart to the right</extracomment>
+            <translation>Сдвинуть в&amp;право</translation>
+        </message>
+        <message>
+            <source>Pan &amp;up</source>
+            <extracomment>a command: show more of the chart above</extracomment>
+            <translation>Сдвинуть в&amp;верх</translation>
+        </message>
+        <message>
+            <source>Pan &amp;down</source>
+            <extracomment>a command: show more of the chart below</extracomment>
+            <translation>Сдвинуть в&amp;низ</translation>
+        </message>
     </context>
     <context>
         <name>StartupWatch</name>
@@ -476,6 +521,33 @@ the help window's table, as screen readers name it</extracomment>
             <source>the window was closed by another program, which cut its connection to the X display %1 (as xkill does)</source>
             <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
             <translation>окно закрыто другой программой, которая разорвала его соединение с X-дисплеем %1 (как делает xkill)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ValuesWindow</name>
+        <message>
+            <source>Values</source>
+            <extracomment>title of the window with the curve's values</extracomment>
+            <translation>Значения</translation>
+        </message>
+        <message>
+            <source>Values of the curve</source>
+            <extracomment>the name screen readers give the table of the curve's values</extracomment>
+            <translation>Значения кривой</translation>
+        </message>
+        <message>
+            <source>1 value copied</source>
+            <extracomment>said after the copy keys put one of the curve's values on the clipboard</extracomment>
+            <translation>Скопировано значений: 1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n values copied</source>
+            <extracomment>said after the copy keys put the curve's values on the clipboard</extracomment>
+            <translation>
+                <numerusform>Скопировано значений: %n</numerusform>
+                <numerusform>Скопировано значений: %n</numerusform>
+                <numerusform>Скопировано значений: %n</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -2,7 +2,9 @@
 
 #include "keystate.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -32,11 +34,31 @@ bool blockedEnter(const QKeyEvent *event)
     return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
+// A keypad key that moves (the keypad without Num Lock) while a screen reader may be listening:
+// it is the screen reader's (flat review), and reaches the button only when the screen reader
+// was too slow to answer for it; it must not move the focus then.
+bool screenReaderKeypadKey(const QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::KeypadModifier) || !QAccessible::isActive())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 void TButton::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if (screenReaderKeypadKey(event)) {
+        event->ignore();
+        return;
+    }
     if (!heldKey(key)) {
         QPushButton::keyPressEvent(event);
         return;
@@ -88,6 +110,13 @@ void TButton::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     initStyleOption(&option);
     p.drawControl(QStyle::CE_PushButton, option);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setBrush(Qt::NoBrush);
+    const QRect ring = rect().adjusted(0, 0, -1, -1);
+    p.drawRect(ring);
+    p.drawRect(ring.adjusted(1, 1, -1, -1));
 }
 
 void TButton::focusOutEvent(QFocusEvent *event)

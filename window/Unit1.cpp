@@ -8,10 +8,11 @@
 #include "curve.h"
 #include "designfonts.h"
 #include "designpointdialog.h"
+#include "focusmark.h"
 #include "keptcurve.h"
 #include "keyshelp.h"
+#include "viewactions.h"
 
-#include <QShortcut>
 
 namespace Unit1 {
 int P0 = 0;
@@ -56,20 +57,13 @@ TForm1::TForm1(QWidget *parent)
     connect(sbP2plus, &QPushButton::clicked, this, [this] { sbP2plusClick(sbP2plus); });
     connect(sbP2minus, &QPushButton::clicked, this, [this] { sbP2minusClick(sbP2minus); });
 
-    // Keys for the whole window, whichever button has the focus: copy the curve as a table and
-    // a picture, and restore the axes after a zoom or pan as plotting programs do with Home.
-    QList<QKeySequence> copyKeys = QKeySequence::keyBindings(QKeySequence::Copy);
-    if (!copyKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_C)))
-        copyKeys.append(QKeySequence(Qt::CTRL | Qt::Key_C));
-    auto *copy = new QShortcut(this);
-    copy->setKeys(copyKeys);
-    connect(copy, &QShortcut::activated, Chart1, &TChart::copyToClipboard);
-    auto *restore = new QShortcut(QKeySequence(Qt::Key_Home), this);
-    connect(restore, &QShortcut::activated, Chart1, &TChart::restoreView);
+    // The window's commands, each a key of its own and an entry in the chart's menu.
+    addViewActions(*this);
     addKeepAction(*this);
     addDesignPointAction(*this);
     addHelpAction(*this);
     addChartMenu(*this);
+    showFocusFromStart(*this);
 
     FormCreate(this);
 }

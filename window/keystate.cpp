@@ -16,19 +16,32 @@ const QNativeInterface::QX11Application *x11()
 
 }  // namespace
 
-std::optional<bool> keyHeldNow(quint32 nativeScanCode)
+std::optional<bool> anyKeyHeldNow(std::initializer_list<quint32> nativeScanCodes)
 {
     const auto *x = x11();
-    if (!x || nativeScanCode == 0 || nativeScanCode > 255)
+    if (!x)
         return std::nullopt;
+    for (quint32 code : nativeScanCodes) {
+        if (code == 0 || code > 255)
+            return std::nullopt;
+    }
     xcb_connection_t *connection = x->connection();
+    if (!connection)   // the offscreen platform answers for X11 without a connection
+        return std::nullopt;
     xcb_query_keymap_reply_t *keymap =
         xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
     if (!keymap)
         return std::nullopt;
-    const bool down = keymap->keys[nativeScanCode / 8] & (1u << (nativeScanCode % 8));
+    bool down = false;
+    for (quint32 code : nativeScanCodes)
+        down = down || (keymap->keys[code / 8] & (1u << (code % 8)));
     std::free(keymap);
     return down;
+}
+
+std::optional<bool> keyHeldNow(quint32 nativeScanCode)
+{
+    return anyKeyHeldNow({nativeScanCode});
 }
 
 bool reportRepeatsWithoutReleases()

@@ -1,0 +1,54 @@
+#!/usr/bin/python3
+"""How long Orca takes to speak its first flat review line after a focus change in a program, in a
+session of its own (Xvfb, AT-SPI bus, Orca with its speech caught; tests/atspi_session.py and
+tests/orca_keys.py). Each round: Tab (a new focus, so flat review starts afresh), wait until Orca
+has spoken, then keypad 8 (current line); the time from that key to Orca's line, and the median
+over the rounds. Compare QOR with the plain two-button Qt program bench/two_buttons.cpp, each in
+a run of its own (the AT-SPI library keeps its first bus), from a build folder:
+    dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./qor OUT/qor [ROUNDS]
+    dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./bench/two_buttons OUT/two [ROUNDS]"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+import atspi_session  # noqa: E402
+from atspi_session import Session, wait_for  # noqa: E402
+from orca_keys import start_orca  # noqa: E402
+
+
+def measure(program, out, rounds):
+    session = Session(program, out)
+    try:
+        session.application()
+        spoken = start_orca(session, out)
+        session.focus_window()
+        wait_for(lambda: len(spoken()) >= 2, 30)
+        delays = []
+        for _ in range(rounds):
+            before = len(spoken())
+            subprocess.run(["xdotool", "key", "Tab"], env=session.env, check=True)
+            wait_for(lambda: len(spoken()) > before, 30)
+            wait_for(lambda: False, 1)   # let Orca finish the focus change's speech
+            before = len(spoken())
+            start = time.monotonic()
+            subprocess.run(["xdotool", "key", "KP_Up"], env=session.env, check=True)
+            if wait_for(lambda: len(spoken()) > before, 30):
+                delays.append(time.monotonic() - start)
+        return delays
+    finally:
+        session.close()
+
+
+def main(program, out, rounds=10):
+    delays = measure(program, out, int(rounds))
+    median = statistics.median(delays) if delays else float("nan")
+    print("%s: first flat review line %.0f ms after keypad 8 (median of %d; all: %s)"
+          % (os.path.basename(program), 1000 * median, len(delays), ", ".join("%.0f" % (1000 * d) for d in delays)),
+          flush=True)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])

@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""The keyboard and Orca, Debian's screen reader, together, in a session of their own (see
+orca_speech.py for how speech is caught):
+ - flat review keys right after a focus change, 120 ms apart, never move the focus and never
+   make Qt give up waiting for Orca (no keyEventError); keypad 7 (previous line) is Orca's;
+ - the chart's rows read with their header, one after the other, and back one;
+ - the values window: opened by its key, its shape said, its values new after a press, closed
+   by Escape;
+ - Ctrl+Plus, Ctrl+arrows and Home change the samples the chart shows as the view says.
+Run under dbus-run-session:
+    orca_keys.py QOR OUTPUT_DIR"""
+import os
+import subprocess
+import sys
+
+from atspi_session import Atspi, abort, check, descendants, run_checks, wait_for
+from orca_speech import OrcaWait, start_silent_speech
+
+
+def main(qor, out):
+    return run_checks(qor, out, lambda session: run(session, out))
+
+
+def start_orca(session, out):
+    """Orca with its speech caught; returns a function giving what it has said so far."""
+    home = os.path.join(out, "home")
+    os.makedirs(home, exist_ok=True)
+    session.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+                       XDG_RUNTIME_DIR=os.path.join(home, "run"), GSETTINGS_BACKEND="memory")
+    os.makedirs(session.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    start_silent_speech(session, out)
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    if others.stdout.split():
+        reason = "another Orca runs for this user (pid %s); it is not replaced" % " ".join(others.stdout.split())
+        if os.environ.get("CI") == "true":
+            abort(reason)
+        print("SKIP: " + reason, flush=True)
+        session.close()
+        sys.exit(77)
+    said = os.path.join(out, "said.txt")
+    if os.path.exists(said):
+        os.remove(said)
+    log = open(os.path.join(out, "orca.log"), "w")
+    session.spawn(["orca", "--debug-file", os.path.join(out, "orca-debug.txt")], stdout=log,
+                  stderr=subprocess.STDOUT)
+
+    def spoken():
+        try:
+            with open(said, encoding="utf-8", errors="replace") as f:
+                return [line.strip() for line in f if line.strip()]
+        except FileNotFoundError:
+            return []
+
+    if not wait_for(spoken, OrcaWait):
+        abort("Orca did not start speaking (see orca.log and orca-debug.txt)")
+    return spoken
+
+
+def tko(p0, p2, tul):
+    """The curve's value, as the program computes it (division truncating toward zero)."""
+    product = (p0 - tul) * p2
+    quotient = abs(product) // 10 * (1 if product >= 0 else -1)
+    return min(95, max(1, quotient + p0))
+
+
+def run(session, out):
+    app = session.application()
+    spoken = start_orca(session, out)
+    transcript = open(os.path.join(out, "orca-said.txt"), "w", encoding="utf-8")
+
+    def press(*keys, delay=None):
+        argv = ["xdotool", "key", "--clearmodifiers"] + (["--delay", str(delay)] if delay else []) + list(keys)
+        subprocess.run(argv, env=session.env, check=True, timeout=30)
+
+    def step(title, keys, expected, count=1):
+        """Presses keys, then waits until Orca has said `count` things, the last with `expected`."""
+        before = len(spoken())
+
+        def heard():
+            new = spoken()[before:]
+            return new if len(new) >= count and any(expected in t for t in new) else None
+        if keys:
+            press(*keys)
+        else:
+            session.focus_window()
+        said = wait_for(heard, OrcaWait)
+        transcript.write("%s: %s\n" % (title, " | ".join(said or spoken()[before:])))
+        transcript.flush()
+        print("%s: Orca said %s" % (title, said or spoken()[before:]), flush=True)
+        check(said is not None, "%s: Orca says %r" % (title, expected))
+        return said or []
+
+    def node(role, name):
+        return next((n for n in descendants(app) if n.get_role() == role and n.get_name() == name), None)
+
+    def focused_name():
+        for n in descendants(app):
+            if n.get_state_set().contains(Atspi.StateType.FOCUSED):
+                return n.get_name()
+        return None
+
+    def chart_rows():
+        """The Тул of each row the chart's table lists now."""
+        chart = next(n for n in descendants(app) if n.get_role() == Atspi.Role.CHART)
+        rows = Atspi.Table.get_n_rows(chart)
+        return sorted(int(Atspi.Table.get_accessible_at(chart, r, 0).get_name().split()[0].replace("−", "-"))
+                      for r in range(rows))
+
+    def shown(p0, p2, x, y):
+        return sorted(t for t in range(-40, 21) if x[0] <= tko(p0, p2, t) <= x[1] and y[0] <= t <= y[1])
+
+    step("start", None, "Lowers P0 by one, down to 0, and redraws the curve")
+    step("Tab", ["Tab"], "Raises P0 by one, up to 50, and redraws the curve")
+
+    # flat review right after a focus change, keys 120 ms apart, as the issue's user pressed them
+    before = len(spoken())
+    press("KP_Up", "KP_Left", "KP_Up", "KP_Right", delay=120)
+    said = wait_for(lambda: (lambda new: new if len(new) >= 4 else None)(spoken()[before:]), OrcaWait)
+    transcript.write("flat review keys: %s\n" % " | ".join(said or spoken()[before:]))
+    check(said is not None, "flat review: Orca answers each of four keys 120 ms apart")
+    check(wait_for(lambda: focused_name() == "Raise P0"), "the focus stays on Raise P0 (it is on %r)" % focused_name())
+    session.qor_log.flush()
+    with open(session.qor_log.name, encoding="utf-8", errors="replace") as log:
+        errors = [line for line in log if "keyEventError" in line]
+    check(not errors, "Qt never gave up waiting for Orca (keyEventError: %s)" % errors[:2])
+
+    # the chart's rows, top down, with the header line before them; then back one with keypad 7
+    lines = []
+    for i in range(12):
+        said = step("flat review: next line", ["KP_Page_Up"], "")
+        lines.append(said[-1] if said else "")
+        if sum("°C" in line for line in lines) >= 3:
+            break
+    rows = [line for line in lines if "°C" in line]
+    first = next((i for i, line in enumerate(lines) if "°C" in line), 0)
+    check(first > 0 and lines[first - 1] == "Тул Тко", "the header line Тул Тко right before the rows (%s)" % lines)
+    check(rows[:3] == ["20 °C 20 °C", "19 °C 21 °C", "18 °C 22 °C"],
+          "the first three rows, warmest Тул first (%s)" % rows[:3])
+    check(all("Lower" not in r and "Raise" not in r for r in rows), "no row shares a line with a button")
+    step("flat review: previous line (keypad 7)", ["KP_Home"], rows[1] if len(rows) > 1 else "°C")
+
+    # the values window, from its key; its shape is said as it opens
+    step("values window: Ctrl+T", ["ctrl+t"], "falling")
+    values = wait_for(lambda: node(Atspi.Role.DIALOG, "Values"))
+    check(values is not None, "the values window is a dialog named Values")
+    step("values window: a row down", ["Down"], "79")   # Тул -39 at P0 20
+    # a press in the main window, then back: the values are new
+    session.focus_window()
+    step("main window: Return on Raise P0", ["Return"], "P0 21")
+    subprocess.run(["xdotool", "search", "--name", "^Values", "windowfocus", "--sync"], env=session.env,
+                   check=True, timeout=30)
+    step("values window: a row down after the press", ["Down"], str(tko(21, 10, -38)))
+    step("values window: Escape", ["Escape"], "escape")
+    check(wait_for(lambda: node(Atspi.Role.DIALOG, "Values") is None
+                   or not node(Atspi.Role.DIALOG, "Values").get_state_set().contains(Atspi.StateType.SHOWING)),
+          "Escape closed the values window")
+
+    # the view by keyboard: the samples the chart lists follow it as a mouse zoom and pan would
+    step("main window again", None, "Raise P0")
+    check(chart_rows() == list(range(-40, 21)), "all 61 rows at the designed view")
+    press("ctrl+plus")
+    zoomed = shown(21, 10, (25, 75), (-27.5, 7.5))
+    check(wait_for(lambda: chart_rows() == zoomed), "Ctrl+Plus: the rows of x 25..75, y -27.5..7.5 (%s)" % chart_rows())
+    press("ctrl+Left")
+    check(wait_for(lambda: chart_rows() == shown(21, 10, (20, 70), (-27.5, 7.5))), "Ctrl+Left: a tenth to the left")
+    press("ctrl+Up")
+    check(wait_for(lambda: chart_rows() == shown(21, 10, (20, 70), (-24, 11))), "Ctrl+Up: a tenth up")
+    press("KP_Home")   # keypad 7 while zoomed: Orca's previous line, never a restore
+    check(chart_rows() == shown(21, 10, (20, 70), (-24, 11)), "keypad 7 leaves the view alone")
+    press("Home")
+    check(wait_for(lambda: chart_rows() == list(range(-40, 21))), "Home: the designed view again")
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:3]))

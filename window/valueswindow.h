@@ -1,0 +1,44 @@
+// A small window of its own with the live curve's values: the curve's shape in a line of text,
+// then a read-only table (CurveValuesModel) with the axes' titles as headers. A dialog that never
+// blocks the main window (so a screen reader reads its line of text as it opens), it follows
+// every press while open, closes with Escape, and copies the selected rows (all of them when none
+// is selected) with the copy keys, saying how many values it copied.
+#pragma once
+
+#include <QDialog>
+
+class CurveValuesModel;
+class QLabel;
+class QTableView;
+class TChart;
+
+class ValuesWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    // A window of `form`'s (closed with it) over the first series of `chart`.
+    ValuesWindow(TChart *chart, QWidget *form);
+
+    QTableView *table() const { return m_table; }
+    QLabel *shapeLine() const { return m_shape; }
+    CurveValuesModel *model() const { return m_model; }
+
+    // Reads the chart again: the shape and the values.
+    void refresh();
+    // The selected rows, or all, on the clipboard as text; returns the number of rows copied.
+    int copySelection();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TChart *m_chart;
+    QWidget *m_form = nullptr;   // says what a copy did
+    QLabel *m_shape;
+    QTableView *m_table;
+    CurveValuesModel *m_model;
+};
+
+// What the copy keys say once the values are on the clipboard: "61 values copied".
+QString valuesCopiedText(int count);

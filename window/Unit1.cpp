@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "curve.h"
 #include "designfonts.h"
+#include "saveprint.h"
 
 #include <QShortcut>
 
@@ -58,6 +59,7 @@ TForm1::TForm1(QWidget *parent)
     connect(copy, &QShortcut::activated, Chart1, &TChart::copyToClipboard);
     auto *restore = new QShortcut(QKeySequence(Qt::Key_Home), this);
     connect(restore, &QShortcut::activated, Chart1, &TChart::undoZoom);
+    addSaveAndPrint(*this);
 
     FormCreate(this);
 }
@@ -72,8 +74,8 @@ void TForm1::FormCreate(QObject *)
 {
     Series1->setLinePenColor(chart::clRed);
     Series1->setLinePenWidth(3);
-    P0 = curve::StartP0;
-    P2 = curve::StartP2;
+    P0 = curve::Start().P0;
+    P2 = curve::Start().P2;
     showParameter(lbP0, "P0", P0);
     showParameter(lbP2, "P2", P2);
     addCurve(Series1);

@@ -139,27 +139,34 @@ CommandLine readCommandLine(int argc, char **argv)
     // Qt's options are single-dash words (-platform, -style); ours work with one dash or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
+        //: --help's description of the program
         QCoreApplication::translate("CommandLine", "Plots a heating curve and lets you tune its two parameters, P0 and P2.") + u'\n'
+        //: --help: Qt's options are not listed, but work; keep the option names as they are
         + QCoreApplication::translate("CommandLine", "Qt's own options, such as -platform, -display, -style and -reverse, work as in every Qt program."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     //: the value name in --help: "--p0 <n>"
     const QString n = QCoreApplication::translate("CommandLine", "n");
     const QCommandLineOption p0(QStringLiteral("p0"),
+                                //: --help: the option --p0; keep "<n>" as the value name above
                                 QCoreApplication::translate("CommandLine", "Start with P0 set to <n>, a whole number from 0 to 50 (default: 20)."), n);
     const QCommandLineOption p2(QStringLiteral("p2"),
+                                //: --help: the option --p2; keep "<n>" as the value name above
                                 QCoreApplication::translate("CommandLine", "Start with P2 set to <n>, a whole number from 0 to 50 (default: 10)."), n);
     const QCommandLineOption table(QStringLiteral("table"),
+                                   //: --help: the option --table
                                    QCoreApplication::translate("CommandLine", "Write the curve's 61 samples to standard output as the copy key "
                                       "does (tab-separated), and show no window."));
     const QCommandLineOption exportFile(
         QStringLiteral("export"),
+        //: --help: the option --export; "<file>" as the value name below
         QCoreApplication::translate("CommandLine", "Write the chart as the window shows it at the start to <file>, and show no window: PNG, "
            "SVG or PDF by the file's extension, or the table as .tsv or .csv. \"-\" writes a PNG "
            "to standard output."),
         //: the value name in --help: "--export <file>"
         QCoreApplication::translate("CommandLine", "file"));
     const QCommandLineOption size(QStringLiteral("size"),
+                                  //: --help: the option --size
                                   QCoreApplication::translate("CommandLine", "The exported chart's size in pixels, each from 1 to 20000 "
                                      "(default: as in the window)."),
                                   //: the value name in --help: "--size <WxH>", width x height
@@ -203,10 +210,12 @@ CommandLine readCommandLine(int argc, char **argv)
         *value = *parsed;
     }
     if (parser.isSet(table) && parser.isSet(exportFile)) {
+        //: an error: both options were given; keep the option names
         command.exitStatus = usageError(QCoreApplication::translate("CommandLine", "--table and --export can't be used together"));
         return command;
     }
     if (parser.isSet(size) && !parser.isSet(exportFile)) {
+        //: an error: --size was given without --export; keep the option names
         command.exitStatus = usageError(QCoreApplication::translate("CommandLine", "--size works only with --export"));
         return command;
     }

@@ -49,6 +49,7 @@ void save(TForm1 &form)
     for (const FileChoice &choice : choices)
         filters << choice.filter;
 
+    //: the title of the save dialog
     QFileDialog dialog(&form, QCoreApplication::translate("SaveAndPrint", "Save the Curve"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
@@ -75,6 +76,7 @@ void save(TForm1 &form)
     const QString error = saveChart(*form.Chart1, fileName, *type);
     if (!error.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                        //: a message box after a failed save; the reason follows below it
                         QCoreApplication::translate("SaveAndPrint", "The curve was not saved."), QMessageBox::Ok, &form);
         box.setInformativeText(error);
         box.exec();
@@ -92,6 +94,7 @@ void print(TForm1 &form)
     QPainter p;
     if (!p.begin(&printer)) {
         QMessageBox::warning(&form, QApplication::applicationDisplayName(),
+                             //: a message box when printing could not begin
                              QCoreApplication::translate("SaveAndPrint", "The curve was not printed: the printer could not be started."));
         return;
     }
@@ -118,6 +121,7 @@ void print(TForm1 &form)
     chart.paintOn(p);
     if (!p.end() || printer.printerState() == QPrinter::Error)
         QMessageBox::warning(&form, QApplication::applicationDisplayName(),
+                             //: a message box when the printer failed while printing
                              QCoreApplication::translate("SaveAndPrint", "The curve was not printed completely."));
 }
 

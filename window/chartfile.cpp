@@ -4,6 +4,7 @@
 #include "TFastLineSeries.h"
 #include "readout.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -33,55 +35,72 @@ QPageSize pageOfPixels(QSize pixels)
     return QPageSize(QSizeF(pixels) * 72.0 / 96.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
 }
 
-// Puts the chart on `device` in the chosen format; returns why it could not, or nothing.
-QString writeChart(TChart &chart, ChartFileType type, QIODevice &device)
+// The file's bytes, made whole in memory: Qt's writers take a short write to a full disk for
+// success, so the file is written in one piece below, its length checked. Empty and `error`
+// set when the picture could not be made.
+QByteArray fileBytes(TChart &chart, ChartFileType type, QString &error)
 {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     switch (type) {
     case ChartFileType::Png: {
         const QImage image = chart.toImage();
-        if (image.isNull())
+        if (image.isNull() || !image.save(&buffer, "PNG"))
             //: %1 x %2: the picture's width and height
-            return QCoreApplication::translate("ChartFile", "there is not enough memory for a picture of %1 x %2 pixels")
-                .arg(chart.width()).arg(chart.height());
-        if (!image.save(&device, "PNG"))
-            return device.errorString();
-        return {};
+            error = QCoreApplication::translate("ChartFile", "there is not enough memory for a picture of %1 x %2 pixels")
+                        .arg(chart.width()).arg(chart.height());
+        break;
     }
     case ChartFileType::Svg: {
         QSvgGenerator svg;
-        svg.setOutputDevice(&device);
+        svg.setOutputDevice(&buffer);
         svg.setSize(chart.size());
         svg.setViewBox(QRect(QPoint(), chart.size()));
         svg.setResolution(96);   // one pixel of the chart is one CSS pixel
         svg.setTitle(QStringLiteral("QOR"));
         QPainter p(&svg);
         chart.paintOn(p);
-        return {};
+        break;
     }
     case ChartFileType::Pdf: {
-        QPdfWriter pdf(&device);
+        QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("QOR"));
         pdf.setTitle(QStringLiteral("QOR"));
         pdf.setResolution(96);   // the chart's pixels as they are on the screen
         pdf.setPageSize(pageOfPixels(chart.size()));
         pdf.setPageMargins(QMarginsF());
         QPainter p(&pdf);
-        if (!p.isActive())
-            return device.errorString();
         chart.paintOn(p);
-        return {};
+        break;
     }
     case ChartFileType::Tsv:
-        device.write(chart.tableText().toUtf8());
-        return {};
+        bytes = chart.tableText().toUtf8();
+        break;
     case ChartFileType::Csv: {
         const TFastLineSeries *series = chart.series(0);
-        device.write(csvTable(series ? series->points() : std::vector<TChartPoint>{},
-                              chart.bottomAxisTitle(), chart.leftAxisTitle()));
-        return {};
+        bytes = csvTable(series ? series->points() : std::vector<TChartPoint>{}, chart.bottomAxisTitle(),
+                         chart.leftAxisTitle());
+        break;
     }
     }
-    return {};
+    return bytes;
+}
+
+// Writes all of `bytes` to the open `device`; false when any part of it could not be written.
+bool writeWhole(QIODevice &device, const QByteArray &bytes)
+{
+    errno = 0;
+    return device.write(bytes) == bytes.size();
+}
+
+// Why the device failed: its own error, or for a short write (which Qt does not count as an
+// error) what the system said last.
+QString failure(const QFileDevice &device)
+{
+    if (device.error() != QFileDevice::NoError || errno == 0)
+        return device.errorString();
+    return qt_error_string(errno);
 }
 
 }  // namespace
@@ -114,29 +133,26 @@ QByteArray csvTable(const std::vector<TChartPoint> &points, const QString &xName
 
 QString saveChart(TChart &chart, const QString &fileName, ChartFileType type)
 {
-    if (fileName == u'-') {
+    const bool toStandardOutput = fileName == u'-';
+    QString error;
+    const QByteArray bytes = fileBytes(chart, type, error);
+    if (toStandardOutput) {
         QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly)) {
-            //: %1 is the system's reason
-            return QCoreApplication::translate("ChartFile", "cannot write to standard output: %1").arg(out.errorString());
-        }
-        QString error = writeChart(chart, type, out);
-        if (error.isEmpty() && (!out.flush() || out.error() != QFileDevice::NoError))
-            error = out.errorString();
+        if (error.isEmpty() && (!out.open(stdout, QIODevice::WriteOnly) || !writeWhole(out, bytes) || !out.flush()))
+            error = failure(out);
         if (!error.isEmpty())
+            //: %1 is the system's reason
             return QCoreApplication::translate("ChartFile", "cannot write to standard output: %1").arg(error);
         return {};
     }
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Until commit() the bytes go to a temporary file beside it; the file itself (new or old)
+    // only ever holds all of them.
+    if (error.isEmpty() && (!file.open(QIODevice::WriteOnly) || !writeWhole(file, bytes) || !file.flush()
+                            || !file.commit()))
+        error = failure(file);
+    if (!error.isEmpty())
         //: %1 is the file name, %2 the system's reason, e.g. "Permission denied"
-        return QCoreApplication::translate("ChartFile", "cannot write \"%1\": %2").arg(fileName, file.errorString());
-    const QString error = writeChart(chart, type, file);
-    if (!error.isEmpty()) {
-        file.cancelWriting();
         return QCoreApplication::translate("ChartFile", "cannot write \"%1\": %2").arg(fileName, error);
-    }
-    if (!file.commit())
-        return QCoreApplication::translate("ChartFile", "cannot write \"%1\": %2").arg(fileName, file.errorString());
     return {};
 }

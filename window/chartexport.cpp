@@ -7,7 +7,6 @@
 
 #include <QtGlobal>
 
-#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -28,10 +27,6 @@ void dropRuntimeDirWarnings(QtMsgType type, const QMessageLogContext &context, c
 
 int exportChart(int argc, char **argv, const CommandLine &command)
 {
-    // Beyond a file size limit (ulimit -f) a write fails, and QSaveFile removes what it began,
-    // instead of the program being killed with a partial file left behind.
-    std::signal(SIGXFSZ, SIG_IGN);
-
     passOn = qInstallMessageHandler(dropRuntimeDirWarnings);
 
     // The last -platform wins over any other and over QT_QPA_PLATFORM.

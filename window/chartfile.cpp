@@ -16,6 +16,7 @@
 #include <QSvgGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -133,6 +134,9 @@ QByteArray csvTable(const std::vector<TChartPoint> &points, const QString &xName
 
 QString saveChart(TChart &chart, const QString &fileName, ChartFileType type)
 {
+    // Beyond a file size limit (ulimit -f) a write then fails and is reported, instead of the
+    // program being killed.
+    std::signal(SIGXFSZ, SIG_IGN);
     const bool toStandardOutput = fileName == u'-';
     QString error;
     const QByteArray bytes = fileBytes(chart, type, error);

@@ -87,6 +87,8 @@ void print(TForm1 &form)
 {
     QPrinter printer;
     printer.setDocName(curveName());
+    // the chart is wider than high: across the page, unless the user turns it
+    printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, &form);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -46,7 +46,11 @@ void TestCommandLine::answers_data()
                                                "  --p0 <n> .*\\n(.*\\n)*  --export <file> .*\\n(.*\\n)*$");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << helpPattern << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << helpPattern << QString();
-    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << helpPattern << QString();
+    // and Qt's own options, which --help leaves out
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0
+                                << QStringLiteral("^Usage: \\S*qor \\[options\\]\\n(.*\\n)*  --p0 <n> .*\\n(.*\\n)*"
+                                                  "  -platform <value> .*\\n(.*\\n)*.*-reverse.*\\n(.*\\n)*$")
+                                << QString();
     QTest::newRow("help after a value") << QStringList{"--p0", "50", "--help"} << 0 << helpPattern << QString();
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "^qor \\d+\\.\\d+(\\.\\d+)?\\n$" << QString();
     QTest::newRow("-v") << QStringList{"-v"} << 0 << "^qor \\d+\\.\\d+(\\.\\d+)?\\n$" << QString();

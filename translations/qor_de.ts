@@ -115,6 +115,11 @@
         <extracomment>%1 is the system&apos;s reason, e.g. &quot;No space left on device&quot;</extracomment>
         <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
     </message>
+    <message>
+        <source>Qt&apos;s own options (see the Qt documentation):</source>
+        <extracomment>--help-all: the heading of the list of Qt&apos;s own options</extracomment>
+        <translation>Die Optionen von Qt selbst (siehe die Dokumentation von Qt):</translation>
+    </message>
 </context>
 <context>
     <name>SaveAndPrint</name>

@@ -115,6 +115,11 @@
         <extracomment>%1 is the system&apos;s reason, e.g. &quot;No space left on device&quot;</extracomment>
         <translation>не удаётся записать в стандартный вывод: %1</translation>
     </message>
+    <message>
+        <source>Qt&apos;s own options (see the Qt documentation):</source>
+        <extracomment>--help-all: the heading of the list of Qt&apos;s own options</extracomment>
+        <translation>Собственные параметры Qt (см. документацию Qt):</translation>
+    </message>
 </context>
 <context>
     <name>SaveAndPrint</name>

@@ -83,22 +83,45 @@ QString dashed(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-// Qt's own options, which QApplication reads from the same command line (the window needs them;
-// they are left out of --help, which names a few).
+// Qt's own options, which QApplication reads from the same command line (the window needs them).
+constexpr const char *QtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "display", "qwindowgeometry", "geometry", "qwindowtitle", "title",
+                                          "qwindowicon", "icon", "style", "stylesheet", "session", "name",
+                                          "qmljsdebugger"};
+constexpr const char *QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// They are left out of --help, which names a few; --help-all lists them.
 void addQtOptions(QCommandLineParser &parser)
 {
-    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
-                             "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon",
-                             "icon", "style", "stylesheet", "session", "name", "qmljsdebugger"}) {
+    for (const char *name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
+    for (const char *name : QtFlagOptions) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+QString qtOptionsHelp()
+{
+    //: --help-all: the heading of the list of Qt's own options
+    QString text = u'\n' + QCoreApplication::translate("CommandLine", "Qt's own options (see the Qt documentation):") + u'\n';
+    QString line = QStringLiteral(" ");
+    const auto add = [&](const QString &word) {
+        if (line.size() + 1 + word.size() > 79) {
+            text += line + u'\n';
+            line = QStringLiteral(" ");
+        }
+        line += u' ' + word;
+    };
+    for (const char *name : QtValueOptions)
+        add(QStringLiteral("-%1 <value>").arg(QLatin1String(name)));
+    for (const char *name : QtFlagOptions)
+        add(QStringLiteral("-%1").arg(QLatin1String(name)));
+    return text + line + u'\n';
 }
 
 int answerParseError(const QCommandLineParser &parser, const QStringList &arguments)
@@ -180,10 +203,10 @@ CommandLine readCommandLine(int argc, char **argv)
         command.exitStatus = answerParseError(parser, arguments);
         return command;
     }
-    // Qt's own options are many and rarely needed: --help-all names the same as --help, and the
-    // description points to them.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        command.exitStatus = writeOut(parser.helpText().toLocal8Bit()) ? 0 : 1;
+    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
+    if (parser.isSet(help) || helpAll) {
+        const QString text = parser.helpText() + (helpAll ? qtOptionsHelp() : QString());
+        command.exitStatus = writeOut(text.toLocal8Bit()) ? 0 : 1;
         return command;
     }
     if (parser.isSet(version)) {

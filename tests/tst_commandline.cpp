@@ -60,6 +60,9 @@ void TestCommandLine::answers_data()
     QTest::newRow("--p0 0 --p2 50") << QStringList{"--table", "--p0", "0", "--p2", "50"} << 0 << table << QString();
     QTest::newRow("--p0=50 --p2=0") << QStringList{"--table", "--p0=50", "--p2=0"} << 0 << table << QString();
     QTest::newRow("single dash") << QStringList{"-table", "-p0", "7"} << 0 << table << QString();
+    // Qt's own options are let through, not taken for unknown ones
+    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style=fusion", "-reverse", "--table"}
+                                  << 0 << table << QString();
     QTest::newRow("leading zeros") << QStringList{"--table", "--p0", "007"} << 0 << table << QString();
 
     const QString p0Range = QStringLiteral("qor: --p0 takes a whole number from 0 to 50, not \"%1\"");

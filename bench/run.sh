@@ -43,6 +43,11 @@ startup=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$(head -n1 "$tmp/d
     "$bin/bench_startup" "$rounds" 2 "QOR=curve:build-bench/qor" "(a) bare=fill:$bin/bare_window:--stay" \
     "(b) text=text:$bin/text_window:--stay")
 
+echo "Command line: the window against --table and --export, $rounds rounds..." >&2
+commandline=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$(head -n1 "$tmp/display")" \
+    "$bin/bench_startup" "$rounds" 2 "QOR=curve:build-bench/qor" "(c) --table=exit:build-bench/qor:--table" \
+    "(d) --export x.png=exit:build-bench/qor:--export:$tmp/x.png")
+
 echo "Start-up: instructions (callgrind)..." >&2
 # Instructions of the program's own process (not of a helper it may fork), in millions.
 startup_ir() {
@@ -82,6 +87,10 @@ ir_ratio=$(awk -v a="$press_ir" -v b="$fill_ir" 'BEGIN { printf "%.1f", a / b }'
     echo
     echo "$startup"
     echo "$startup_ir_row"
+    echo
+    echo "The window's start-up against the command line without a window (each run to its end; QOR / (c) at least 2, QOR / (d) at least 1):"
+    echo
+    echo "$commandline"
     echo
     echo "| one press (handler + chart repaint into an 841 × 457 image) | press | white fill of 841 × 457 | press / fill |"
     echo "|---|---|---|---|"

@@ -14,6 +14,8 @@
 //     curve   red pixels (the curve) in a band across the middle of the window
 //     text    dark ink in the top left corner (a line of text) on a painted background
 //     fill    the middle band painted one colour, the window's background (not the server's)
+//     exit    no window: the program runs to its end, which must be status 0 (qor --table)
+//   ARG may be several arguments separated by ':' ("--export:x.png").
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -39,7 +41,8 @@ constexpr double DeadlineMs = 10000;
 constexpr int RaisedNice = -10;
 
 struct Program {
-    std::string name, picture, path, arg;
+    std::string name, picture, path;
+    std::vector<std::string> args;
     std::vector<double> ms, cpuMs, mb;
 };
 
@@ -164,14 +167,27 @@ Run runOnce(Display *dpy, const Program &p)
         const int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, STDOUT_FILENO);
         close(ConnectionNumber(dpy));
-        if (p.arg.empty())
-            execl(p.path.c_str(), p.path.c_str(), static_cast<char *>(nullptr));
-        else
-            execl(p.path.c_str(), p.path.c_str(), p.arg.c_str(), static_cast<char *>(nullptr));
+        std::vector<char *> argv{const_cast<char *>(p.path.c_str())};
+        for (const std::string &arg : p.args)
+            argv.push_back(const_cast<char *>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(p.path.c_str(), argv.data());
         std::perror(p.path.c_str());
         _exit(127);
     }
     const double deadline = start + DeadlineMs;
+    const auto msOf = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+
+    if (p.picture == "exit") {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) != pid)
+            fail("wait4 failed");
+        const double ms = now() - start;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fail(p.name + " failed (status " + std::to_string(status) + ")");
+        return {ms, msOf(usage.ru_utime) + msOf(usage.ru_stime), double(usage.ru_maxrss) / 1024.0};
+    }
 
     // The program's window: the first top-level window it maps (override-redirect ones, such
     // as tooltips, aside).
@@ -226,7 +242,6 @@ Run runOnce(Display *dpy, const Program &p)
     while (XPending(dpy))
         XNextEvent(dpy, &ev);
 
-    const auto msOf = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
     return {ms, msOf(usage.ru_utime) + msOf(usage.ru_stime),
             double(usage.ru_maxrss) / 1024.0};   // ru_maxrss is in KiB
 }
@@ -262,11 +277,18 @@ int main(int argc, char **argv)
         const auto eq = arg.find('='), colon = arg.find(':', eq);
         if (eq == std::string::npos || colon == std::string::npos)
             fail("bad program: " + arg);
-        Program p{arg.substr(0, eq), arg.substr(eq + 1, colon - eq - 1), arg.substr(colon + 1), {}, {}, {}, {}};
-        if (const auto c = p.path.find(':'); c != std::string::npos) {
-            p.arg = p.path.substr(c + 1);
-            p.path.resize(c);
+        Program p{arg.substr(0, eq), arg.substr(eq + 1, colon - eq - 1), {}, {}, {}, {}, {}};
+        // PROGRAM[:ARG...]
+        std::vector<std::string> words;
+        for (std::size_t from = colon + 1;;) {
+            const std::size_t end = arg.find(':', from);
+            words.push_back(arg.substr(from, end - from));
+            if (end == std::string::npos)
+                break;
+            from = end + 1;
         }
+        p.path = words.front();
+        p.args.assign(words.begin() + 1, words.end());
         programs.push_back(p);
     }
 

@@ -136,6 +136,9 @@ public:
     QString tableText() const;
     // The chart as it shows now, painted into an image without repainting the widget.
     QImage toImage();
+    // The same picture on any painter (a printer, a PDF or SVG file), the chart's pixels as its
+    // units; the caller scales the painter to fit.
+    void paintOn(QPainter &p);
     // Both of the above as one clipboard item: text and image.
     void copyToClipboard();
 

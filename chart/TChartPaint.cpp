@@ -245,12 +245,17 @@ QImage TChart::toImage()
     QImage image(size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter p(&image);
+    paintOn(p);
+    return image;
+}
+
+void TChart::paintOn(QPainter &p)
+{
     // as a painter on the widget starts out, so the picture matches the screen
     p.setPen(palette().color(foregroundRole()));
     p.setBackground(palette().brush(backgroundRole()));
     p.setFont(font());
     paintChart(p);
-    return image;
 }
 
 void TChart::paintChart(QPainter &p)

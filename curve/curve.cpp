@@ -2,6 +2,12 @@
 
 namespace curve {
 
+StartValues &Start()
+{
+    static StartValues values;
+    return values;
+}
+
 std::string DisplayText(std::string_view name, int value)
 {
     std::string text(name);

@@ -5,6 +5,7 @@
 # (qt6-tools-dev and qt6-l10n-tools: Qt Linguist's tools build the translations into the program)
 QOR_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxcb1-dev
                     qt6-tools-dev qt6-l10n-tools)
+QOR_BUILD_PACKAGES+=(qt6-svg-dev)   # the chart as an SVG file (--export, Save)
 # To run it: the fonts the layout was designed with (metric-compatible), Qt's Wayland platform so
 # a Wayland session runs it natively, and Qt's own translations for its dialogs.
 QOR_RUN_PACKAGES=(fonts-liberation qt6-wayland qt6-translations-l10n)
@@ -16,6 +17,7 @@ QOR_TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-xserver-utils xclip imagemag
                    valgrind weston locales at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
                    orca speech-dispatcher speech-dispatcher-audio-plugins libasound2-data
                    lintian appstream dpkg-dev file man-db sudo)
+QOR_TEST_PACKAGES+=(poppler-utils librsvg2-bin)   # read the exported PDF and SVG independently
 
 # qor_setup [more packages...]: installs what building and running need, and the packages named.
 qor_setup() {

@@ -549,4 +549,187 @@ the help window's table, as screen readers name it</extracomment>
             </translation>
         </message>
     </context>
+    <context>
+        <name>ChartFile</name>
+        <message>
+            <source>there is not enough memory for a picture of %1 x %2 pixels</source>
+            <extracomment>%1 x %2: the picture's width and height</extracomment>
+            <translation>es ist nicht genug Speicher für ein Bild von %1 × %2 Pixeln frei</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output: %1</source>
+            <extracomment>%1 is the system's reason</extracomment>
+            <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
+        </message>
+        <message>
+            <source>cannot write "%1": %2</source>
+            <extracomment>%1 is the file name, %2 the system's reason, e.g. "Permission denied"</extracomment>
+            <translation>kann „%1“ nicht schreiben: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>unknown option "%1" (see "qor --help" for the options)</source>
+            <extracomment>%1 is the option as typed, e.g. "--colour"</extracomment>
+            <translation>unbekannte Option „%1“ (die Optionen nennt „qor --help“)</translation>
+        </message>
+        <message>
+            <source>%1 needs a value (see "qor --help")</source>
+            <extracomment>%1 is the option as typed, e.g. "--p0"</extracomment>
+            <translation>%1 braucht einen Wert (siehe „qor --help“)</translation>
+        </message>
+        <message>
+            <source>Plots a heating curve and lets you tune its two parameters, P0 and P2.</source>
+            <extracomment>--help's description of the program</extracomment>
+            <translation>Zeichnet eine Heizkurve und lässt ihre beiden Parameter P0 und P2 einstellen.</translation>
+        </message>
+        <message>
+            <source>Qt's own options, such as -platform, -display, -style and -reverse, work as in every Qt program.</source>
+            <translation>Die Optionen von Qt selbst, etwa -platform, -display, -style und -reverse, wirken wie in jedem Qt-Programm.</translation>
+        </message>
+        <message>
+            <source>n</source>
+            <extracomment>the value name in --help: "--p0 &lt;n&gt;"</extracomment>
+            <translation>n</translation>
+        </message>
+        <message>
+            <source>Start with P0 set to &lt;n&gt;, a whole number from 0 to 50 (default: 20).</source>
+            <extracomment>--help: the option --p0; keep "&lt;n&gt;" as the value name above</extracomment>
+            <translation>Mit P0 = &lt;n&gt; beginnen, eine ganze Zahl von 0 bis 50 (Vorgabe: 20).</translation>
+        </message>
+        <message>
+            <source>Start with P2 set to &lt;n&gt;, a whole number from 0 to 50 (default: 10).</source>
+            <extracomment>--help: the option --p2; keep "&lt;n&gt;" as the value name above</extracomment>
+            <translation>Mit P2 = &lt;n&gt; beginnen, eine ganze Zahl von 0 bis 50 (Vorgabe: 10).</translation>
+        </message>
+        <message>
+            <source>Write the curve's 61 samples to standard output as the copy key does (tab-separated), and show no window.</source>
+            <extracomment>--help: the option --table</extracomment>
+            <translation>Die 61 Werte der Kurve wie beim Kopieren (durch Tabulatoren getrennt) in die Standardausgabe schreiben, ohne Fenster.</translation>
+        </message>
+        <message>
+            <source>Write the chart as the window shows it at the start to &lt;file&gt;, and show no window: PNG, SVG or PDF by the file's extension, or the table as .tsv or .csv. "-" writes a PNG to standard output.</source>
+            <extracomment>--help: the option --export; "&lt;file&gt;" as the value name below</extracomment>
+            <translation>Das Diagramm, wie das Fenster es beim Start zeigt, in &lt;Datei&gt; schreiben, ohne Fenster: PNG, SVG oder PDF nach der Endung der Datei, oder die Tabelle als .tsv oder .csv. „-“ schreibt ein PNG in die Standardausgabe.</translation>
+        </message>
+        <message>
+            <source>file</source>
+            <extracomment>the value name in --help: "--export &lt;file&gt;"</extracomment>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>The exported chart's size in pixels, each from 1 to 20000 (default: as in the window).</source>
+            <extracomment>--help: the option --size</extracomment>
+            <translation>Größe des exportierten Diagramms in Pixeln, je 1 bis 20000 (Vorgabe: wie im Fenster).</translation>
+        </message>
+        <message>
+            <source>WxH</source>
+            <extracomment>the value name in --help: "--size &lt;WxH&gt;", width x height</extracomment>
+            <translation>BxH</translation>
+        </message>
+        <message>
+            <source>unexpected argument "%1" (see "qor --help")</source>
+            <extracomment>%1 is a word on the command line that is no option, e.g. "foo"</extracomment>
+            <translation>unerwartetes Argument „%1“ (siehe „qor --help“)</translation>
+        </message>
+        <message>
+            <source>%1 takes a whole number from 0 to 50, not "%2"</source>
+            <extracomment>%1 is the option ("--p0"), %2 the value given</extracomment>
+            <translation>%1 erwartet eine ganze Zahl von 0 bis 50, nicht „%2“</translation>
+        </message>
+        <message>
+            <source>--table and --export can't be used together</source>
+            <extracomment>an error: both options were given; keep the option names</extracomment>
+            <translation>--table und --export gehen nicht zusammen</translation>
+        </message>
+        <message>
+            <source>--size works only with --export</source>
+            <extracomment>an error: --size was given without --export; keep the option names</extracomment>
+            <translation>--size wirkt nur mit --export</translation>
+        </message>
+        <message>
+            <source>--size takes a width and a height in pixels, each from 1 to 20000, such as 800x600, not "%1"</source>
+            <extracomment>%1 is the value given</extracomment>
+            <translation>--size erwartet Breite und Höhe in Pixeln, je 1 bis 20000, etwa 800x600, nicht „%1“</translation>
+        </message>
+        <message>
+            <source>cannot tell the type of "%1": its name must end in .png, .svg, .pdf, .tsv or .csv</source>
+            <extracomment>%1 is the file name given</extracomment>
+            <translation>der Typ von „%1“ ist unklar: der Name muss auf .png, .svg, .pdf, .tsv oder .csv enden</translation>
+        </message>
+        <message>
+            <source>cannot write to standard output: %1</source>
+            <extracomment>%1 is the system's reason, e.g. "No space left on device"</extracomment>
+            <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
+        </message>
+        <message>
+            <source>Qt's own options (see the Qt documentation):</source>
+            <extracomment>--help-all: the heading of the list of Qt's own options</extracomment>
+            <translation>Die Optionen von Qt selbst (siehe die Dokumentation von Qt):</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveAndPrint</name>
+        <message>
+            <source>PNG image (*.png)</source>
+            <extracomment>a file type in the save dialog</extracomment>
+            <translation>PNG-Bild (*.png)</translation>
+        </message>
+        <message>
+            <source>SVG image (*.svg)</source>
+            <extracomment>a file type in the save dialog</extracomment>
+            <translation>SVG-Bild (*.svg)</translation>
+        </message>
+        <message>
+            <source>PDF document (*.pdf)</source>
+            <extracomment>a file type in the save dialog</extracomment>
+            <translation>PDF-Dokument (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Table, tab-separated (*.tsv)</source>
+            <extracomment>a file type in the save dialog: the table as the copy key puts it on the clipboard</extracomment>
+            <translation>Tabelle, durch Tabulatoren getrennt (*.tsv)</translation>
+        </message>
+        <message>
+            <source>Table, comma-separated (*.csv)</source>
+            <extracomment>a file type in the save dialog: the table for spreadsheets and scripts</extracomment>
+            <translation>Tabelle, durch Kommas getrennt (*.csv)</translation>
+        </message>
+        <message>
+            <source>Save the Curve</source>
+            <extracomment>the title of the save dialog</extracomment>
+            <translation>Kurve speichern</translation>
+        </message>
+        <message>
+            <source>The curve was not saved.</source>
+            <extracomment>a message box after a failed save; the reason follows below it</extracomment>
+            <translation>Die Kurve wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>The curve was not printed: the printer could not be started.</source>
+            <extracomment>a message box when printing could not begin</extracomment>
+            <translation>Die Kurve wurde nicht gedruckt: der Drucker ließ sich nicht starten.</translation>
+        </message>
+        <message>
+            <source>P0=%1, P2=%2, %3</source>
+            <extracomment>the line above a printed chart: P0, P2, and the date, e.g. "P0=20, P2=10, 12 December 2026"</extracomment>
+            <translation>P0=%1, P2=%2, %3</translation>
+        </message>
+        <message>
+            <source>The curve was not printed completely.</source>
+            <extracomment>a message box when the printer failed while printing</extracomment>
+            <translation>Die Kurve wurde nicht vollständig gedruckt.</translation>
+        </message>
+        <message>
+            <source>&amp;Save…</source>
+            <extracomment>the window's command (and context menu item) that saves the chart or its table to a file</extracomment>
+            <translation>&amp;Speichern …</translation>
+        </message>
+        <message>
+            <source>&amp;Print…</source>
+            <extracomment>the window's command (and context menu item) that prints the chart</extracomment>
+            <translation>&amp;Drucken …</translation>
+        </message>
+    </context>
 </TS>

@@ -2,7 +2,9 @@
 
 #include "Unit1.h"
 #include "accessibility.h"
+#include "chartexport.h"
 #include "clipboardexit.h"
+#include "commandline.h"
 #include "designfonts.h"
 #include "outsideclose.h"
 #include "qorversion.h"
@@ -117,6 +119,13 @@ bool noDisplayAvailable()
 
 int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLoop)
 {
+    const CommandLine command = readCommandLine(argc, argv);
+    if (command.exitStatus)
+        return *command.exitStatus;
+    curve::Start() = {command.p0, command.p2};
+    if (command.mode == CommandLine::Mode::Export)
+        return exportChart(argc, argv, command);
+
     // -display or -platform on the command line name a window system too
     bool named = false;
     for (int i = 1; i < argc; ++i)

@@ -11,6 +11,7 @@
 #include "focusmark.h"
 #include "keptcurve.h"
 #include "keyshelp.h"
+#include "saveprint.h"
 #include "viewactions.h"
 
 
@@ -59,6 +60,7 @@ TForm1::TForm1(QWidget *parent)
 
     // The window's commands, each a key of its own and an entry in the chart's menu.
     addViewActions(*this);
+    addSaveAndPrint(*this);
     addKeepAction(*this);
     addDesignPointAction(*this);
     addHelpAction(*this);
@@ -78,8 +80,8 @@ void TForm1::FormCreate(QObject *)
 {
     Series1->setLinePenColor(chart::clRed);
     Series1->setLinePenWidth(3);
-    P0 = curve::StartP0;
-    P2 = curve::StartP2;
+    P0 = curve::Start().P0;
+    P2 = curve::Start().P2;
     showParameter(lbP0, "P0", P0);
     showParameter(lbP2, "P2", P2);
     addCurve(Series1);

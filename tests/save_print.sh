@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Save (Ctrl+S) and Print (Ctrl+P) in the real window on an X server of the test's own, the
+# dialogs worked by the keyboard as a user does: the table saved through the file dialog is the
+# curve the window started with (--p0 23 --p2 14); a print to a PDF file holds one page with
+# the line naming P0 and P2; a save that fails (a file size limit) says so in a message box and
+# leaves the old file as it was.
+#
+#   save_print.sh QOR OUTDIR
+qor=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out/home"
+. "$(dirname "$0")/xlib.sh"
+require_tools Xvfb xdotool xwininfo pdfinfo pdftotext prlimit
+start_xvfb
+# the dialogs start in the home folder and keep their settings there
+export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
+cd "$HOME" || abort "no home"
+
+# wait_window TITLE: waits for a visible window titled exactly TITLE; sets `dialog`.
+wait_window() {
+    local end
+    end=$(deadline 15)
+    until dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -v "^$win\$" | head -n1) && [ -n "$dialog" ]; do
+        [ "$(now)" -lt "$end" ] || { failed "no window \"$1\" within 15s"; return 1; }
+        sleep 0.05
+    done
+    timeout 5 xdotool windowfocus --sync "$dialog" || { failed "could not focus \"$1\""; return 1; }
+}
+
+# wait_file FILE: waits for FILE to exist, with something in it.
+wait_file() {
+    local end
+    end=$(deadline 15)
+    until [ -s "$1" ]; do
+        [ "$(now)" -lt "$end" ] || { failed "$1 was not written within 15s"; return 1; }
+        sleep 0.05
+    done
+}
+
+# save_as NAME: Ctrl+S, the file name typed over the proposed one, Return.
+save_as() {
+    focus_qor
+    xdotool key ctrl+s
+    wait_window "Save the Curve" || return 1
+    xdotool key ctrl+a && xdotool type --delay 5 "$1" && xdotool key Return
+}
+
+start_qor --p0 23 --p2 14
+
+# the table, as the program writes it for the same values
+save_as "$HOME/saved.tsv"
+if wait_file "$HOME/saved.tsv"; then
+    if cmp -s "$HOME/saved.tsv" <(env -i PATH=/usr/bin:/bin "$qor" --table --p0 23 --p2 14); then
+        pass "Ctrl+S saved the table of P0=23, P2=14"
+    else
+        failed "the saved table is not the curve of P0=23, P2=14: $(head -n 3 "$HOME/saved.tsv")"
+    fi
+fi
+
+# a picture, its type chosen by the name
+save_as "$HOME/saved.png"
+wait_file "$HOME/saved.png" && { file "$HOME/saved.png" | grep -q 'PNG image data, 841 x 457' \
+    && pass "Ctrl+S saved the chart as a PNG" || failed "not the chart's PNG: $(file "$HOME/saved.png")"; }
+
+# Print: the dialog's own printer without a print server is a PDF file, named after the curve
+focus_qor
+xdotool key ctrl+p
+if wait_window "Print"; then
+    xdotool key Return
+    pdf=$HOME/qor-P0-23-P2-14.pdf
+    if wait_file "$pdf"; then
+        # written whole: wait for the end of the PDF
+        end=$(deadline 15)
+        until tail -c 10 "$pdf" | grep -q '%%EOF' || [ "$(now)" -gt "$end" ]; do sleep 0.05; done
+        pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+        text=$(pdftotext "$pdf" - | tr -s ' \n' '  ')
+        if [ "$pages" = 1 ] && printf '%s' "$text" | grep -q "P0=23, P2=14, .*$(date +%Y)"; then
+            pass "Ctrl+P printed one page with P0, P2 and the date"
+        else
+            failed "the printed PDF: $pages pages, text: $text"
+        fi
+    fi
+fi
+
+# A save that fails part way (the disk as good as full): a message box, the old file kept.
+printf 'old' >"$HOME/keep.svg"
+prlimit --pid "$qor_pid" --fsize=1024 || abort "prlimit failed"
+save_as "$HOME/keep.svg"
+end=$(deadline 15)
+box=
+until [ -n "$box" ] || [ "$(now)" -gt "$end" ]; do
+    # the confirmation first (Yes by its mnemonic), then the failure's box, also titled QOR
+    confirm=$(xdotool search --onlyvisible --name "^Save the Curve\$" 2>/dev/null | grep -v "^$win\$" | tail -n1)
+    if [ -n "$confirm" ]; then
+        timeout 5 xdotool windowfocus --sync "$confirm" && xdotool key alt+y
+    fi
+    box=$(xdotool search --onlyvisible --name '^QOR$' 2>/dev/null | grep -v "^$win\$" | head -n1)
+    sleep 0.1
+done
+if [ -z "$box" ]; then
+    failed "no message box after a failed save"
+else
+    [ "$(cat "$HOME/keep.svg")" = old ] && pass "a failed save showed a message box and kept the old file" \
+        || failed "the old file changed: $(head -c 100 "$HOME/keep.svg")"
+    timeout 5 xdotool windowfocus --sync "$box" && xdotool key Return
+fi
+kill -0 "$qor_pid" 2>/dev/null || failed "QOR ended"
+[ "$fail" -eq 0 ] && echo PASS
+exit "$fail"

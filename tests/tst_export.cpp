@@ -1,0 +1,263 @@
+// `qor --export` with no display at all: the PNG is the window's chart pixel for pixel, the SVG
+// and the PDF read by programs of their own show the curve where the PNG has it, the tables are
+// the clipboard's text and RFC 4180 CSV; and the window's Save writes the chart as it shows now.
+#include "TApplication.h"
+#include "TChart.h"
+#include "Unit1.h"
+#include "chartfile.h"
+#include "curve.h"
+#include "qorprocess.h"
+#include "testsupport.h"
+
+#include <QtTest>
+#include <QImageReader>
+
+#include <memory>
+
+namespace {
+
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of the PNG's red curve pixels that are red in `other` too (the same size, give or
+// take a pixel), and how many red pixels `other` has for each of the PNG's.
+struct RedMatch {
+    double covered = 0;
+    double ratio = 0;
+};
+
+RedMatch compareRed(const QImage &png, const QImage &other)
+{
+    int red = 0, redThere = 0, otherRed = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            if (!isRed(png.pixel(x, y)))
+                continue;
+            ++red;
+            // antialiased by another renderer: red within a pixel
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = other.valid(x + dx, y + dy) && isRed(other.pixel(x + dx, y + dy));
+            redThere += found;
+        }
+    for (int y = 0; y < other.height(); ++y)
+        for (int x = 0; x < other.width(); ++x)
+            otherRed += isRed(other.pixel(x, y));
+    return {red ? double(redThere) / red : 0, red ? double(otherRed) / red : 0};
+}
+
+QString tool(const char *name, const char *package)
+{
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (path.isEmpty())
+        qFatal("%s is missing (Debian: %s; scripts/setup.sh installs it)", name, package);
+    return path;
+}
+
+// Runs `program`; its standard output, or a failure.
+QByteArray runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qWarning() << program << arguments << process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+}  // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pngIsTheWindowsChart_data();
+    void pngIsTheWindowsChart();
+    void sizeAndStandardOutput();
+    void svgAndPdfShowTheCurve_data();
+    void svgAndPdfShowTheCurve();
+    void tables();
+    void csvQuotesWhereNeeded();
+    void saveWritesTheViewShownNow();
+
+private:
+    QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/tst_export-XXXXXX")};
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+void TestExport::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    prepareApplication();
+}
+
+void TestExport::pngIsTheWindowsChart_data()
+{
+    QTest::addColumn<int>("p0");
+    QTest::addColumn<int>("p2");
+    QTest::newRow("start") << curve::StartP0 << curve::StartP2;
+    QTest::newRow("23/14") << 23 << 14;
+    QTest::newRow("flat at the top") << 50 << 50;
+}
+
+void TestExport::pngIsTheWindowsChart()
+{
+    QFETCH(int, p0);
+    QFETCH(int, p2);
+    const QString file = path(QStringLiteral("chart-%1-%2.png").arg(p0).arg(p2));
+    const QorRun run = runQor({"--export", file, "--p0", QString::number(p0), "--p2", QString::number(p2)});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray());
+
+    curve::Start() = {p0, p2};
+    const std::unique_ptr<TForm1> form = showDesignedForm();
+    curve::Start() = {};
+    QVERIFY(form);
+    const QImage shown = rgb(form->Chart1->grab().toImage());
+    const QImage exported = rgb(QImage(file));
+    QCOMPARE(exported.size(), shown.size());
+    QVERIFY2(exported == shown, "the exported PNG differs from the window's chart");
+}
+
+void TestExport::sizeAndStandardOutput()
+{
+    const QString file = path(QStringLiteral("small.png"));
+    QCOMPARE(runQor({"--export", file, "--size", "300x200"}).status, 0);
+    const QImage image(file);
+    QCOMPARE(image.size(), QSize(300, 200));
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += isRed(image.pixel(x, y));
+    QVERIFY2(red > 100, "no curve in the small chart");
+
+    // "-" is standard output: the same bytes as the file, and nothing else
+    const QorRun run = runQor({"--export", "-", "--size", "300x200"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(run.out, written.readAll());
+
+    const QorRun largest = runQor({"--export", path("wide.png"), "--size", "20000x2"});
+    QCOMPARE(largest.status, 0);
+    QCOMPARE(QImageReader(path("wide.png")).size(), QSize(20000, 2));
+}
+
+void TestExport::svgAndPdfShowTheCurve_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("size");   // empty: the window's
+    QTest::newRow("SVG") << "svg" << QString();
+    QTest::newRow("PDF") << "pdf" << QString();
+    QTest::newRow("SVG 1200x700") << "svg" << "1200x700";
+    QTest::newRow("PDF 1200x700") << "pdf" << "1200x700";
+}
+
+void TestExport::svgAndPdfShowTheCurve()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, size);
+    QStringList sizeOption;
+    if (!size.isEmpty())
+        sizeOption << "--size" << size;
+    const QString png = path(QStringLiteral("ref-%1.png").arg(size));
+    const QString file = path(QStringLiteral("chart-%1.%2").arg(size, type));
+    QCOMPARE(runQor(QStringList{"--export", png, "--p0", "23", "--p2", "14"} + sizeOption).status, 0);
+    const QorRun run = runQor(QStringList{"--export", file, "--p0", "23", "--p2", "14"} + sizeOption);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+
+    const QImage reference = rgb(QImage(png));
+    const QString rendered = path(QStringLiteral("rendered-%1-%2").arg(size, type));
+    if (type == u"svg") {
+        runTool(tool("rsvg-convert", "librsvg2-bin"), {"--background-color=white", "-o", rendered + ".png", file});
+    } else {
+        const QString info = QString::fromUtf8(runTool(tool("pdfinfo", "poppler-utils"), {file}));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        // one page the chart's size at 96 pixels an inch
+        const QRegularExpressionMatch page =
+            QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(page.hasMatch(), qPrintable(info));
+        QVERIFY(qAbs(page.captured(1).toDouble() - reference.width() * 0.75) <= 1);
+        QVERIFY(qAbs(page.captured(2).toDouble() - reference.height() * 0.75) <= 1);
+        runTool(tool("pdftoppm", "poppler-utils"), {"-r", "96", "-png", "-singlefile", file, rendered});
+    }
+    const QImage image = rgb(QImage(rendered + ".png"));
+    QVERIFY2(!image.isNull(), "the reader made no picture");
+    QVERIFY(qAbs(image.width() - reference.width()) <= 1 && qAbs(image.height() - reference.height()) <= 1);
+    const RedMatch match = compareRed(reference, image);
+    QVERIFY2(match.covered > 0.95, qPrintable(QString::number(match.covered)));
+    QVERIFY2(match.ratio > 0.6 && match.ratio < 1.6, qPrintable(QString::number(match.ratio)));
+}
+
+void TestExport::tables()
+{
+    curve::Start() = {7, 33};
+    TForm1 form;
+    curve::Start() = {};
+
+    const QorRun tsv = runQor({"--export", path("t.tsv"), "--p0", "7", "--p2", "33"});
+    QCOMPARE(tsv.status, 0);
+    QFile tsvFile(path("t.tsv"));
+    QVERIFY(tsvFile.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(tsvFile.readAll()), form.Chart1->tableText());
+
+    // CSV: the same rows, commas, CRLF, a dot as the decimal mark even in a German session
+    const QorRun csv = runQor({"--export", path("t.csv"), "--p0", "7", "--p2", "33"},
+                              {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"});
+    QCOMPARE(csv.status, 0);
+    QFile csvFile(path("t.csv"));
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    const QByteArray text = csvFile.readAll();
+    QByteArray expected = QStringLiteral("\u0422\u0443\u043B,\u0422\u043A\u043E\r\n").toUtf8();
+    for (int tul = curve::TulFirst; tul <= curve::TulLast; ++tul)
+        expected += QByteArray::number(tul) + ',' + QByteArray::number(curve::CalcTko(7, 33, tul)) + "\r\n";
+    QCOMPARE(text, expected);
+}
+
+void TestExport::csvQuotesWhereNeeded()
+{
+    std::vector<TChartPoint> points(2);
+    points[0].x = 1.5;
+    points[0].y = -0.25;
+    points[1].x = 1e-7;
+    points[1].y = 12345678;
+    QCOMPARE(csvTable(points, QStringLiteral("a,b"), QStringLiteral("say \"hi\"\nthere")),
+             QByteArray("\"say \"\"hi\"\"\nthere\",\"a,b\"\r\n-0.25,1.5\r\n12345678,9.9999999999999995e-08\r\n"));
+}
+
+// Save from the window writes what the window shows now: after a zoom, the zoomed chart.
+void TestExport::saveWritesTheViewShownNow()
+{
+    const std::unique_ptr<TForm1> form = showDesignedForm();
+    QVERIFY(form);
+    TChart &chart = *form->Chart1;
+    const ChartGeometry g = chart.chartGeometry();
+    const QPoint from(int(g.xMap.toPixel(40)), int(g.yMap.toPixel(0)));
+    const QPoint to(int(g.xMap.toPixel(60)), int(g.yMap.toPixel(-20)));
+    QTest::mousePress(&chart, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&chart, to);
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, to);
+    QVERIFY(chart.isZoomed());
+    QCOMPARE(saveChart(chart, path("zoomed.png"), ChartFileType::Png), QString());
+    QCOMPARE(rgb(QImage(path("zoomed.png"))), rgb(chart.grab().toImage()));
+
+    // a failed save names the file and why, and leaves what was there
+    QFile old(path("keep.png"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const QString intoFile = path("keep.png") + QStringLiteral("/x.png");
+    const QString error = saveChart(chart, intoFile, ChartFileType::Png);
+    QVERIFY2(error.contains(intoFile), qPrintable(error));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

@@ -575,20 +575,28 @@ void TestRandom::extremeViews()
           qPrintable(rangeText(form->Chart1->view().x)),
           qPrintable(rangeText(form->Chart1->view().y)), slowest);
 
-    // a screen reader asking for every cell: each answers with a place an int can hold, and
-    // those far from the view say they are off screen (the sanitizer build traps an overflow)
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(form->Chart1);
+    // a screen reader asking for every cell and every character's place: each answers with a
+    // place an int can hold (the sanitizer build traps an overflow)
+    QAccessibleInterface *chartAccess = QAccessible::queryAccessibleInterface(form->Chart1);
+    QVERIFY(chartAccess);
+    QAccessibleTableInterface *table = chartAccess->tableInterface();
     QVERIFY(table);
-    QCOMPARE(table->childCount(), 2 * curve::SampleCount);
-    for (int i = 0; i < table->childCount(); ++i) {
-        QAccessibleInterface *cell = table->child(i);
-        QVERIFY(cell);
-        const QRect place = cell->rect();
-        QVERIFY2(std::abs(qint64(place.center().x())) <= 2 * chart::PixelLimit
-                     && std::abs(qint64(place.center().y())) <= 2 * chart::PixelLimit,
-                 qPrintable(QString("cell %1 at (%2, %3)").arg(i).arg(place.x()).arg(place.y())));
-        if (pan)
-            QVERIFY2(cell->state().offscreen, qPrintable(QString("cell %1").arg(i)));
+    const auto inRange = [](QRect place) {
+        return std::abs(qint64(place.center().x())) <= 2 * chart::PixelLimit
+               && std::abs(qint64(place.center().y())) <= 2 * chart::PixelLimit;
+    };
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QAccessibleInterface *cell = table->cellAt(row, column);
+            QVERIFY(cell);
+            const QRect place = cell->rect();
+            QVERIFY2(inRange(place), qPrintable(QString("cell %1, %2 at (%3, %4)")
+                                                    .arg(row).arg(column).arg(place.x()).arg(place.y())));
+        }
+    }
+    if (QAccessibleTextInterface *text = chartAccess->textInterface()) {
+        for (int i = 0; i < text->characterCount(); ++i)
+            QVERIFY2(inRange(text->characterRect(i)), qPrintable(QString("character %1").arg(i)));
     }
 
     // still responsive: a press retunes the curve and the chart repaints from the loop

@@ -313,49 +313,37 @@ void TestTuning::designPointInput()
 
 void TestTuning::menuOrder_data()
 {
-    QTest::addColumn<QStringList>("present");
-    QTest::addColumn<QStringList>("menu");   // "|" for a separator
-    QTest::newRow("this window's own") << QStringList{}
-        << QStringList{"actionKeep", "actionDesignPoint", "|", "actionHelp"};
-    QTest::newRow("with every other")
-        << QStringList{"actionPanLeft", "actionZoomOut", "actionValues", "actionPrint", "actionCopy",
-                       "actionSave", "actionRestore", "actionZoomIn"}
+    QTest::addColumn<QStringList>("present");   // the commands the window keeps for the row
+    QTest::addColumn<QStringList>("menu");      // "|" for a separator
+    const QStringList every{"actionCopy", "actionSave", "actionPrint", "actionValues", "actionRestore",
+                            "actionZoomIn", "actionZoomOut", "actionPanLeft", "actionPanRight",
+                            "actionPanUp", "actionPanDown", "actionKeep", "actionDesignPoint",
+                            "actionHelp"};
+    QTest::newRow("every command") << every
         << QStringList{"actionCopy", "actionSave", "actionPrint", "actionValues", "|", "actionRestore",
-                       "actionZoomIn", "actionZoomOut", "|", "actionKeep", "actionDesignPoint", "|", "actionHelp"};
-    QTest::newRow("a group of one") << QStringList{"actionRestore"}
-        << QStringList{"actionRestore", "|", "actionKeep", "actionDesignPoint", "|", "actionHelp"};
+                       "actionZoomIn", "actionZoomOut", "|", "actionKeep", "actionDesignPoint", "|",
+                       "actionHelp"};
+    QTest::newRow("groups with gaps") << QStringList{"actionPrint", "actionZoomOut", "actionPanLeft", "actionHelp"}
+        << QStringList{"actionPrint", "|", "actionZoomOut", "|", "actionHelp"};
+    QTest::newRow("a group of one") << QStringList{"actionRestore"} << QStringList{"actionRestore"};
 }
 
 void TestTuning::menuOrder()
 {
     QFETCH(QStringList, present);
     QFETCH(QStringList, menu);
-    for (const QString &name : present) {
-        if (action(*form, qPrintable(name)))
-            continue;   // made by its own feature
-        auto *extra = new QAction(name, form.get());
-        extra->setObjectName(name);
-        form->addAction(extra);
+    // the menu lists what exists, in its fixed order, with a separator only between groups that
+    // have entries; commands the row leaves out are taken off the window
+    for (QAction *a : form->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        if (a->objectName() != QLatin1String("actionChartMenu") && !present.contains(a->objectName()))
+            delete a;
     }
-    // the rows name what this window makes itself; other features' actions, where they exist,
-    // join in their places, with a separator only between groups that have entries
-    QStringList want;
-    bool groupEnded = false;
-    for (const QString &name : menu) {
-        if (name == QLatin1String("|"))
-            groupEnded = !want.isEmpty();
-        else if (action(*form, qPrintable(name))) {
-            if (groupEnded)
-                want << QStringLiteral("|");
-            groupEnded = false;
-            want << name;
-        }
-    }
+    for (const QString &name : present)
+        QVERIFY2(action(*form, qPrintable(name)), qPrintable(name));
     QStringList got;
     for (QAction *a : chartMenuActions(*form))
         got << (a ? a->objectName() : QStringLiteral("|"));
-    QCOMPARE(got, want);
-    QVERIFY(!got.contains(QStringLiteral("actionPanLeft")));
+    QCOMPARE(got, menu);
 }
 
 void TestTuning::menuKeysOpenTheMenu_data()

@@ -279,7 +279,12 @@ bool TChart::event(QEvent *event)
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse)
+    // The window losing the focus (another window activated, the focus set elsewhere or to
+    // none) ends a drag: its release may never come, or come to a window the user has moved
+    // on from. Only the window itself hears of ActivationChange; every widget in it gets
+    // WindowDeactivate.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse
+        || event->type() == QEvent::WindowDeactivate)
         abandonDrag();
     return QWidget::event(event);
 }
@@ -313,8 +318,7 @@ void TChart::hideReadout()
 void TChart::changeEvent(QEvent *event)
 {
     // A drag cut short must leave no stale rectangle and no half-done pan.
-    if ((event->type() == QEvent::EnabledChange && !isEnabled())
-        || (event->type() == QEvent::ActivationChange && !isActiveWindow()))
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
         abandonDrag();
     QWidget::changeEvent(event);
 }

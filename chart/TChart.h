@@ -161,7 +161,7 @@ protected:
 
 private:
     void settingChanged();
-    void paintChart(QPainter &p);
+    void paintChart(QPainter &p, bool withRubberBand);
     chart::AxisRange axisRange(const TChartAxis &axis, bool horizontal) const;
     // The parts of chartGeometry(), in the order they take room from the chart.
     QRect placeTitle(QRect area, ChartGeometry &g) const;

@@ -234,7 +234,7 @@ void TChart::paintEvent(QPaintEvent *)
 {
     ++m_paintCount;
     QPainter p(this);
-    paintChart(p);
+    paintChart(p, true);
 }
 
 QImage TChart::toImage()
@@ -247,11 +247,11 @@ QImage TChart::toImage()
     p.setPen(palette().color(foregroundRole()));
     p.setBackground(palette().brush(backgroundRole()));
     p.setFont(font());
-    paintChart(p);
+    paintChart(p, false);   // the chart, without the rubber band of a zoom being dragged
     return image;
 }
 
-void TChart::paintChart(QPainter &p)
+void TChart::paintChart(QPainter &p, bool withRubberBand)
 {
     // Everything painted is laid out left to right (positions come from chartGeometry()), and the
     // texts are numbers and titles: in a right-to-left layout "-45" must not become "45-".
@@ -266,7 +266,7 @@ void TChart::paintChart(QPainter &p)
 
     drawSeries(p, g, m_series);
 
-    if (!g.zoomRect.isNull()) {
+    if (withRubberBand && !g.zoomRect.isNull()) {
         p.setPen(QPen(Qt::black, 0, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(g.zoomRect);

@@ -1,7 +1,6 @@
 #include "TChart.h"
 
 #include "designfont.h"
-#include "fontfamily.h"
 #include "readout.h"
 
 #include <QAccessible>
@@ -112,7 +111,7 @@ void TChart::setLeftAxisTitle(const QString &t) { m_leftAxis.title = t; settingC
 void TChart::setLeftAxisTitleAngle(int degrees) { m_leftAxis.titleAngle = degrees; settingChanged(); }
 void TChart::setLeftAxisTitleFont(const QFont &f)
 {
-    m_leftAxis.titleFont = withInstalledFamily(chart::designPixelFont(f));
+    m_leftAxis.titleFont = designFont(f);
     settingChanged();
 }
 void TChart::setLegendVisible(bool on) { m_legendVisible = on; settingChanged(); }

@@ -2,7 +2,7 @@
 
 #include "Unit1.h"
 #include "accessibility.h"
-#include "designfonts.h"
+#include "designfont.h"
 #include "outsideclose.h"
 #include "startup.h"
 

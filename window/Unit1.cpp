@@ -5,7 +5,7 @@
 #include "TFastLineSeries.h"
 #include "accessibility.h"
 #include "curve.h"
-#include "designfonts.h"
+#include "designfont.h"
 
 #include <QShortcut>
 

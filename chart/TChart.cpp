@@ -1,5 +1,6 @@
 #include "TChart.h"
 
+#include "TChartAccessible.h"
 #include "designfont.h"
 #include "readout.h"
 
@@ -48,6 +49,7 @@ TChart::TChart(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);   // paintEvent fills every pixel itself
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);   // a shown readout follows the pointer from sample to sample
+    QAccessible::installFactory(TChartAccessible::factory);   // once: Qt adds no factory twice
 }
 
 TChart::~TChart() = default;
@@ -83,12 +85,10 @@ void TChart::seriesChanged()
 
 QString TChart::describe() const
 {
-    QStringList parts;
-    for (const auto &s : m_series) {
-        if (!s->points().empty())
-            parts << chart::describeSeries(s->points(), m_bottomAxis.title, m_leftAxis.title);
-    }
-    return parts.join(QStringLiteral("; "));
+    const TFastLineSeries *first = series(0);
+    if (!first || first->points().empty())
+        return {};
+    return chart::describeSeries(first->points(), m_bottomAxis.title, m_leftAxis.title);
 }
 
 void TChart::settingChanged()

@@ -9,9 +9,13 @@
 // zoomBy() and panBy() do the same in data units for the keyboard and tests. A drag cut short
 // (its button found up without a release, the chart hidden, disabled or its window deactivated)
 // is abandoned: the view goes back to what it was when the drag began. A right click that does
-// not move asks for a context menu (contextMenuRequested). Resting the mouse near a sample, with no button held,
-// shows its exact values in a tooltip (readout.h); any press hides it. copyToClipboard puts the
-// first series' table and the chart's picture on the clipboard as one item.
+// not move asks for a context menu (contextMenuRequested). Resting the mouse near a sample,
+// with no button held, shows its exact values in a tooltip (readout.h); any press hides it.
+// copyToClipboard puts the first series' table and the chart's picture (never the rubber band)
+// on the clipboard as one item.
+//
+// Every series is drawn, in the order added; the first, series(0), is the live curve, and it
+// alone has the legend row, the tooltip, the table and what screen readers hear.
 #pragma once
 
 #include "TFastLineSeries.h"
@@ -140,7 +144,7 @@ public:
     // Called by a series when its points or pen change.
     void seriesChanged();
 
-    // What a screen reader says of the chart in place of the picture: the shape of each series,
+    // What a screen reader says of the chart in place of the picture: the first series' shape,
     // in the axes' own titles ("Тко 80 at Тул -40, then falling to 20 at Тул 20").
     QString describe() const;
 

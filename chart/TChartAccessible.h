@@ -51,6 +51,9 @@ public:
     // The samples of the first series in table order (ascending Y, ties in series order).
     static std::vector<TChartPoint> rows(const TChart *chart);
 
+    // The factory TChart installs for itself: this interface for every TChart.
+    static QAccessibleInterface *factory(const QString &className, QObject *object);
+
 private:
     TChart *chart() const;
     mutable std::map<int, QAccessible::Id> m_cells;   // by child index; made when first asked for

@@ -84,25 +84,6 @@ const LabelCache::Label &LabelCache::label(double value, const QFont &font)
     return l;
 }
 
-bool BackgroundLook::operator==(const BackgroundLook &o) const
-{
-    return size == o.size && color == o.color && palette == o.palette
-           && backWallTransparent == o.backWallTransparent && backWallColor == o.backWallColor
-           && plotRect == o.plotRect && xMarks == o.xMarks && yMarks == o.yMarks
-           && xLabels == o.xLabels && yLabels == o.yLabels && titleLines == o.titleLines
-           && bottomTitle == o.bottomTitle && leftTitle == o.leftTitle && widgetFont == o.widgetFont
-           && labelFont == o.labelFont && bottomTitleFont == o.bottomTitleFont
-           && leftTitleFont == o.leftTitleFont;
-}
-
-bool BackgroundLayer::Key::operator==(const Key &o) const
-{
-    return format == o.format && devicePixelRatio == o.devicePixelRatio
-           && fontGeneration == o.fontGeneration && renderHints == o.renderHints
-           && layoutDirection == o.layoutDirection && backgroundMode == o.backgroundMode
-           && background == o.background && brush == o.brush && look == o.look;
-}
-
 void BackgroundLayer::paint(QPainter &p, const BackgroundLook &look,
                             const std::function<void(QPainter &)> &paint)
 {

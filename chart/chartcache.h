@@ -71,7 +71,8 @@ struct BackgroundLook {
     QFont bottomTitleFont;
     QFont leftTitleFont;
 
-    bool operator==(const BackgroundLook &other) const;
+    // Every field: one left out would let a changed look reuse a stale picture.
+    friend bool operator==(const BackgroundLook &, const BackgroundLook &) = default;
 };
 
 class BackgroundLayer
@@ -94,7 +95,7 @@ private:
         Qt::LayoutDirection layoutDirection;
         Qt::BGMode backgroundMode;
         QBrush background, brush;
-        bool operator==(const Key &other) const;
+        friend bool operator==(const Key &, const Key &) = default;
     };
     std::optional<Key> m_key;   // what m_image shows, or what was painted last while there is none
     QImage m_image;

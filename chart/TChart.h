@@ -19,7 +19,8 @@
 #pragma once
 
 #include "TFastLineSeries.h"
-#include "chartcache.h"
+#include "backgroundlayer.h"
+#include "labelcache.h"
 #include "chartgeometry.h"
 #include "chartview.h"
 #include "scale.h"

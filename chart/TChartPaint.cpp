@@ -1,5 +1,5 @@
 // Painting only draws what chartGeometry() placed (chartgeometry.h), back to front. Everything
-// behind the curve is drawn from a BackgroundLook alone (chartcache.h), so that it can come from a
+// behind the curve is drawn from a BackgroundLook alone (backgroundlayer.h), so that it can come from a
 // kept image; the curve, the zoom rectangle and the legend, which change with every press, are
 // drawn each time.
 #include "TChart.h"

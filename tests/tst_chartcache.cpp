@@ -1,4 +1,4 @@
-// The chart keeps its background and label widths between paints (chartcache.h). Whatever
+// The chart keeps its background and label widths between paints (labelcache.h, backgroundlayer.h). Whatever
 // changes, a chart that has painted before must show exactly what a new chart in the same state
 // shows: a stale cache would be worse than a slow chart.
 #include "designedchart.h"

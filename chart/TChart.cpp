@@ -3,6 +3,7 @@
 #include "TChartAccessible.h"
 #include "designfont.h"
 #include "readout.h"
+#include "samplehit.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,9 +1,10 @@
 #include "TChart.h"
 
+#include "TChartAccessible.h"
 #include "designfont.h"
-#include "fontfamily.h"
 #include "readout.h"
 #include "reference.h"
+#include "samplehit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -60,6 +61,7 @@ TChart::TChart(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);   // paintEvent fills every pixel itself
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);   // a shown readout follows the pointer from sample to sample
+    QAccessible::installFactory(TChartAccessible::factory);   // once: Qt adds no factory twice
 }
 
 TChart::~TChart() = default;
@@ -95,15 +97,15 @@ void TChart::seriesChanged()
 
 QString TChart::describe() const
 {
-    QStringList parts;
-    for (const auto &s : m_series) {
-        if (!s->points().empty() && s->title().isEmpty())
-            parts << chart::describeSeries(s->points(), bottomAxisSpokenTitle(), leftAxisSpokenTitle());
-    }
+    // the live curve's shape, then how it differs from the reference curve, if one is kept
+    const TFastLineSeries *first = series(0);
+    if (!first || first->points().empty())
+        return {};
+    QString text = chart::describeSeries(first->points(), bottomAxisSpokenTitle(), leftAxisSpokenTitle());
     if (const TFastLineSeries *reference = referenceSeries(m_series))
-        parts << chart::describeDifference(m_series.front()->points(), reference->points(),
-                                           reference->title(), m_readoutUnit);
-    return parts.join(QStringLiteral("; "));
+        text += QStringLiteral("; ") + chart::describeDifference(first->points(), reference->points(),
+                                                                 reference->title(), m_readoutUnit);
+    return text;
 }
 
 void TChart::settingChanged()
@@ -126,7 +128,7 @@ void TChart::setLeftAxisTitle(const QString &t) { m_leftAxis.title = t; settingC
 void TChart::setLeftAxisTitleAngle(int degrees) { m_leftAxis.titleAngle = degrees; settingChanged(); }
 void TChart::setLeftAxisTitleFont(const QFont &f)
 {
-    m_leftAxis.titleFont = withInstalledFamily(chart::designPixelFont(f));
+    m_leftAxis.titleFont = designFont(f);
     settingChanged();
 }
 void TChart::setLegendVisible(bool on) { m_legendVisible = on; settingChanged(); }
@@ -296,7 +298,12 @@ bool TChart::event(QEvent *event)
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse)
+    // The window losing the focus (another window activated, the focus set elsewhere or to
+    // none) ends a drag: its release may never come, or come to a window the user has moved
+    // on from. Only the window itself hears of ActivationChange; every widget in it gets
+    // WindowDeactivate.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse
+        || event->type() == QEvent::WindowDeactivate)
         abandonDrag();
     return QWidget::event(event);
 }
@@ -332,8 +339,7 @@ void TChart::hideReadout()
 void TChart::changeEvent(QEvent *event)
 {
     // A drag cut short must leave no stale rectangle and no half-done pan.
-    if ((event->type() == QEvent::EnabledChange && !isEnabled())
-        || (event->type() == QEvent::ActivationChange && !isActiveWindow()))
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
         abandonDrag();
     QWidget::changeEvent(event);
 }

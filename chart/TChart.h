@@ -9,13 +9,18 @@
 // zoomBy() and panBy() do the same in data units for the keyboard and tests. A drag cut short
 // (its button found up without a release, the chart hidden, disabled or its window deactivated)
 // is abandoned: the view goes back to what it was when the drag began. A right click that does
-// not move asks for a context menu (contextMenuRequested). Resting the mouse near a sample, with no button held,
-// shows its exact values in a tooltip (readout.h); any press hides it. copyToClipboard puts the
-// first series' table and the chart's picture on the clipboard as one item.
+// not move asks for a context menu (contextMenuRequested). Resting the mouse near a sample,
+// with no button held, shows its exact values in a tooltip (readout.h); any press hides it.
+// copyToClipboard puts the first series' table and the chart's picture (never the rubber band)
+// on the clipboard as one item.
+//
+// Every series is drawn, in the order added; the first, series(0), is the live curve, and it
+// alone has the legend row, the tooltip, the table and what screen readers hear.
 #pragma once
 
 #include "TFastLineSeries.h"
-#include "chartcache.h"
+#include "backgroundlayer.h"
+#include "labelcache.h"
 #include "chartgeometry.h"
 #include "chartview.h"
 #include "scale.h"
@@ -152,8 +157,9 @@ public:
     // Called by a series when its points or pen change.
     void seriesChanged();
 
-    // What a screen reader says of the chart in place of the picture: the shape of each series,
-    // in the axes' spoken titles ("Tko 80 at Tul -40, then falling to 20 at Tul 20").
+    // What a screen reader says of the chart in place of the picture: the live curve's shape, in
+    // the axes' spoken titles ("Tko 80 at Tul -40, then falling to 20 at Tul 20"), and how it
+    // differs from a reference curve when there is one.
     QString describe() const;
 
 signals:
@@ -175,7 +181,7 @@ private:
     static QString spoken(const TChartAxis &axis) { return axis.spokenTitle.isEmpty() ? axis.title : axis.spokenTitle; }
 
     void settingChanged();
-    void paintChart(QPainter &p);
+    void paintChart(QPainter &p, bool withRubberBand);
     chart::AxisRange axisRange(const TChartAxis &axis, bool horizontal) const;
     // The parts of chartGeometry(), in the order they take room from the chart.
     QRect placeTitle(QRect area, ChartGeometry &g) const;

@@ -387,3 +387,10 @@ void *TChartAccessible::interface_cast(QAccessible::InterfaceType t)
         return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
 }
+
+QAccessibleInterface *TChartAccessible::factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TChart") && object && object->isWidgetType())
+        return new TChartAccessible(static_cast<TChart *>(object));
+    return nullptr;
+}

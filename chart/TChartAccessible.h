@@ -126,6 +126,9 @@ public:
     // Where a point of the chart's window is on the screen.
     QPoint windowToGlobal(QPoint p) const;
 
+    // The factory TChart installs for itself: this interface for every TChart.
+    static QAccessibleInterface *factory(const QString &className, QObject *object);
+
 private:
     TChart *chart() const;
     // Line `line` of the text, with its newline; empty outside the text.

@@ -1,5 +1,5 @@
 // Painting only draws what chartGeometry() placed (chartgeometry.h), back to front. Everything
-// behind the curve is drawn from a BackgroundLook alone (chartcache.h), so that it can come from a
+// behind the curve is drawn from a BackgroundLook alone (backgroundlayer.h), so that it can come from a
 // kept image; the curve, the zoom rectangle and the legend, which change with every press, are
 // drawn each time.
 #include "TChart.h"
@@ -236,7 +236,7 @@ void TChart::paintEvent(QPaintEvent *)
 {
     ++m_paintCount;
     QPainter p(this);
-    paintChart(p);
+    paintChart(p, true);
 }
 
 QImage TChart::toImage()
@@ -255,10 +255,10 @@ void TChart::paintOn(QPainter &p)
     p.setPen(palette().color(foregroundRole()));
     p.setBackground(palette().brush(backgroundRole()));
     p.setFont(font());
-    paintChart(p);
+    paintChart(p, false);   // the chart, without the rubber band of a zoom being dragged
 }
 
-void TChart::paintChart(QPainter &p)
+void TChart::paintChart(QPainter &p, bool withRubberBand)
 {
     // Everything painted is laid out left to right (positions come from chartGeometry()), and the
     // texts are numbers and titles: in a right-to-left layout "-45" must not become "45-".
@@ -273,7 +273,7 @@ void TChart::paintChart(QPainter &p)
 
     drawSeries(p, g, m_series);
 
-    if (!g.zoomRect.isNull()) {
+    if (withRubberBand && !g.zoomRect.isNull()) {
         p.setPen(QPen(Qt::black, 0, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(g.zoomRect);

@@ -54,7 +54,7 @@ double niceStep(double rawStep)
 }
 
 AxisTicks computeTicks(AxisRange range, double lengthPx,
-                       const std::function<double(double)> &labelExtent, int minorPerStep)
+                       const std::function<double(double)> &labelExtent)
 {
     AxisTicks result;
     if (!usableRange(range) || !(lengthPx > 0) || !std::isfinite(lengthPx))
@@ -87,17 +87,15 @@ AxisTicks computeTicks(AxisRange range, double lengthPx,
 
     result.step = step;
     result.major = majorTicks(range, step);
-    if (minorPerStep > 0) {
-        const double minorStep = step / (minorPerStep + 1);
-        for (std::size_t i = 0; i + 1 < result.major.size(); ++i)
-            for (int k = 1; k <= minorPerStep; ++k)
-                result.minor.push_back(result.major[i] + k * minorStep);
-    }
+    const double minorStep = step / (MinorPerStep + 1);
+    for (std::size_t i = 0; i + 1 < result.major.size(); ++i)
+        for (int k = 1; k <= MinorPerStep; ++k)
+            result.minor.push_back(result.major[i] + k * minorStep);
     return result;
 }
 
 ScaleMap::ScaleMap(double data1, double data2, double pixel1, double pixel2)
-    : m_d1(data1), m_d2(data2), m_p1(pixel1), m_p2(pixel2)
+    : m_d1(data1), m_p1(pixel1), m_p2(pixel2)
 {
     const double span = data2 - data1;
     m_factor = (span != 0 && std::isfinite(span)) ? (pixel2 - pixel1) / span : 0;

@@ -20,8 +20,10 @@ struct AxisRange {
 struct AxisTicks {
     double step = 0;             // distance between labels; 0 when the range can't be labelled
     std::vector<double> major;   // label positions, ascending
-    std::vector<double> minor;   // three between each pair of neighbouring labels
+    std::vector<double> minor;   // MinorPerStep between each pair of neighbouring labels
 };
+
+inline constexpr int MinorPerStep = 3;
 
 // Smallest value of the form 1, 2 or 5 x 10^n that is >= rawStep (rawStep > 0 and finite).
 double niceStep(double rawStep);
@@ -36,7 +38,7 @@ inline constexpr double LabelResolution = 0.001;
 // LabelResolution. An empty,
 // inverted or non-finite range gives no ticks.
 AxisTicks computeTicks(AxisRange range, double lengthPx,
-                       const std::function<double(double)> &labelExtent, int minorPerStep = 3);
+                       const std::function<double(double)> &labelExtent);
 
 // Linear data <-> pixel map; the pixel range may be inverted (the vertical axis grows upwards).
 class ScaleMap
@@ -48,14 +50,12 @@ public:
     double toPixel(double value) const { return m_p1 + (value - m_d1) * m_factor; }
     double toData(double pixel) const;
 
-    double data1() const { return m_d1; }
-    double data2() const { return m_d2; }
     double pixel1() const { return m_p1; }
     double pixel2() const { return m_p2; }
     double pixelsPerUnit() const { return m_factor; }
 
 private:
-    double m_d1 = 0, m_d2 = 1, m_p1 = 0, m_p2 = 1, m_factor = 1;
+    double m_d1 = 0, m_p1 = 0, m_p2 = 1, m_factor = 1;
 };
 
 // A pixel position rounded to an int and held within +-PixelLimit: far beyond any screen, with

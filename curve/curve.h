@@ -1,8 +1,9 @@
 // The heating curve: two whole-number parameters P0 (base) and P2 (slope in tenths) give a target
 // circuit temperature Tko for each whole outdoor temperature Tul from -40 to 20.
 //
-// Everything here is a pure function of its arguments; the program's one pair of parameters
-// lives in the window module, which passes it in.
+// Nothing here keeps state: the results depend on the arguments alone; LowerParam and RaiseParam
+// step the parameter they are given, and SweepCurve hands each sample to its callback. The
+// program's one pair of parameters lives in the window module, which passes it in.
 #pragma once
 
 #include <string>

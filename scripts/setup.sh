@@ -18,6 +18,7 @@ QOR_TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-xserver-utils xclip imagemag
                    orca speech-dispatcher speech-dispatcher-audio-plugins libasound2-data
                    lintian appstream dpkg-dev file man-db sudo)
 QOR_TEST_PACKAGES+=(poppler-utils librsvg2-bin)   # read the exported PDF and SVG independently
+QOR_TEST_PACKAGES+=(openbox)   # a window manager, for drags cut short by another window taking the focus
 
 # qor_setup [more packages...]: installs what building and running need, and the packages named.
 qor_setup() {

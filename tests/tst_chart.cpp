@@ -2,7 +2,7 @@
 #include "designedchart.h"
 #include "testsupport.h"
 #include "localenumbers.h"
-#include "fontfamily.h"
+#include "designfont.h"
 
 #include <QtTest>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-// The chart keeps its background and label widths between paints (chartcache.h). Whatever
+// The chart keeps its background and label widths between paints (labelcache.h, backgroundlayer.h). Whatever
 // changes, a chart that has painted before must show exactly what a new chart in the same state
 // shows: a stale cache would be worse than a slow chart.
 #include "designedchart.h"
@@ -14,15 +14,6 @@ namespace {
 void refill(TChart &chart, int p0, int p2)
 {
     fillCurve(*chart.series(0), p0, p2);
-}
-
-void drag(TChart &chart, Qt::MouseButton button, QPoint delta)
-{
-    const QRect plot = chart.chartGeometry().plotRect;
-    const QPoint from = plot.topLeft() + QPoint(plot.width() / 4, plot.height() / 4);
-    QTest::mousePress(&chart, button, {}, from);
-    QTest::mouseMove(&chart, from + delta);
-    QTest::mouseRelease(&chart, button, {}, from + delta);
 }
 
 struct Change {
@@ -46,8 +37,8 @@ const std::vector<Change> &changes()
         {"bottom title", [](TChart &c) { c.setBottomAxisTitle(QStringLiteral("outdoor")); }},
         {"no legend", [](TChart &c) { c.setLegendVisible(false); }},
         {"bottom axis range", [](TChart &c) { c.setBottomAxisMaximum(250); }},
-        {"zoomed", [](TChart &c) { drag(c, Qt::LeftButton, {200, 150}); }},
-        {"panned", [](TChart &c) { drag(c, Qt::RightButton, {-90, 40}); }},
+        {"zoomed", [](TChart &c) { c.setView({{30, 55.5}, {-20, 2.25}}); }},
+        {"panned", [](TChart &c) { c.panBy(-0.2, 0.1); }},
         {"frame colours", [](TChart &c) {
              QPalette pal = c.palette();
              pal.setColor(QPalette::Light, Qt::red);

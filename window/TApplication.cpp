@@ -5,7 +5,7 @@
 #include "chartexport.h"
 #include "clipboardexit.h"
 #include "commandline.h"
-#include "designfonts.h"
+#include "designfont.h"
 #include "outsideclose.h"
 #include "qorversion.h"
 #include "startup.h"

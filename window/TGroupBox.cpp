@@ -1,7 +1,6 @@
 #include "TGroupBox.h"
 
 #include "designfont.h"
-#include "fontfamily.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -57,7 +56,7 @@ void TGroupBox::changeEvent(QEvent *event)
     // giving it its font: taking the font as drawn (whole pixels, an installed family) here
     // rather than afterwards loads one font instead of two.
     if (event->type() == QEvent::FontChange && testAttribute(Qt::WA_SetFont)) {
-        const QFont drawn = withInstalledFamily(chart::designPixelFont(font()));
+        const QFont drawn = designFont(font());
         if (drawn != font()) {
             setFont(drawn);   // comes back here with nothing left to change
             return;

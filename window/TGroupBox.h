@@ -3,7 +3,7 @@
 // box's own background, the line passing through the middle of the title's height. Painted
 // here rather than by the style: Fusion draws the frame from an image (loading image plugins
 // and failing on 8-bit displays). A font given to the box is taken as drawn: whole pixels, in
-// an installed family (see designfonts.h).
+// an installed family (see designfont.h).
 #pragma once
 
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "accessibility.h"
 #include "chartmenu.h"
 #include "curve.h"
-#include "designfonts.h"
+#include "designfont.h"
 #include "designpointdialog.h"
 #include "focusmark.h"
 #include "keptcurve.h"

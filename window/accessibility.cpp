@@ -1,8 +1,6 @@
 #include "accessibility.h"
 
 #include "TButton.h"
-#include "TChart.h"
-#include "TChartAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -264,8 +262,6 @@ QAccessibleInterface *qorAccessible(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("TForm1"))
         return new FormAccessible(widget);
-    if (className == QLatin1String("TChart"))
-        return new TChartAccessible(static_cast<TChart *>(widget));
     if (className == QLatin1String("TButton"))
         return new ButtonAccessible(static_cast<TButton *>(widget));
     if (className == QLatin1String("QFrame")) {

@@ -4,8 +4,8 @@
 //    from the active window;
 //  - each label and the buttons on its row label and control each other (labelled-by,
 //    label-for, controller-for), found by where they sit, so the designed layout needs no extra
-//    data;
-//  - the chart exposes its shape and its samples (TChartAccessible).
+//    data.
+// The chart brings its own (TChart installs it).
 // A notice in the window (a notification, spoken by screen readers as it appears) says what a
 // press did, e.g. "P0 21", every time, also when the value stayed at a bound.
 #pragma once

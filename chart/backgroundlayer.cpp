@@ -1,10 +1,7 @@
-#include "chartcache.h"
+#include "backgroundlayer.h"
 
-#include "localenumbers.h"
+#include "labelcache.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
 #include <QPaintEngine>
 
 #include <cmath>
@@ -12,8 +9,6 @@
 namespace chart {
 
 namespace {
-
-quint64 fontChanges = 0;
 
 // The image under `p` when the layer can stand in for painting on it pixel for pixel: a raster
 // image of a format an opaque layer copies onto exactly, unscaled and whole pixels apart, painted
@@ -42,65 +37,6 @@ const QImage *layerTarget(QPainter &p)
 bool wholePixelShift(const QTransform &t)
 {
     return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
-}
-
-quint64 fontGeneration()
-{
-    // Connected once per application object.
-    static const QObject *connectedTo = nullptr;
-    if (qGuiApp && connectedTo != qGuiApp) {
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { ++fontChanges; });
-        connectedTo = qGuiApp;
-    }
-    return fontChanges;
-}
-
-const LabelCache::Label &LabelCache::label(double value, const QFont &font)
-{
-    if (!(value == value)) {   // NaN: never equal to a key
-        m_uncached = {numberText(value), 0, {}};
-        m_uncached.width = QFontMetrics(font).horizontalAdvance(m_uncached.text);
-        return m_uncached;
-    }
-    const quint64 generation = fontGeneration();
-    // A pan far along an axis meets new values all the time; don't keep them all.
-    if (m_font != font || m_fontGeneration != generation || m_labels.size() > 2000) {
-        m_labels.clear();
-        m_font = font;
-        m_fontGeneration = generation;
-    }
-    auto [it, inserted] = m_labels.try_emplace(value);
-    Label &l = it->second;
-    if (inserted) {
-        l.text = numberText(value);
-        l.width = QFontMetrics(font).horizontalAdvance(l.text);
-        l.glyphs.setText(l.text);
-        l.glyphs.setTextFormat(Qt::PlainText);
-        // numbers read left to right in a right-to-left layout too: "-45", not "45-"
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        l.glyphs.setTextOption(option);
-    }
-    return l;
-}
-
-bool BackgroundLook::operator==(const BackgroundLook &o) const
-{
-    return size == o.size && color == o.color && palette == o.palette
-           && backWallTransparent == o.backWallTransparent && backWallColor == o.backWallColor
-           && plotRect == o.plotRect && xMarks == o.xMarks && yMarks == o.yMarks
-           && xLabels == o.xLabels && yLabels == o.yLabels && titleLines == o.titleLines
-           && bottomTitle == o.bottomTitle && leftTitle == o.leftTitle && widgetFont == o.widgetFont
-           && labelFont == o.labelFont && bottomTitleFont == o.bottomTitleFont
-           && leftTitleFont == o.leftTitleFont;
-}
-
-bool BackgroundLayer::Key::operator==(const Key &o) const
-{
-    return format == o.format && devicePixelRatio == o.devicePixelRatio
-           && fontGeneration == o.fontGeneration && renderHints == o.renderHints
-           && layoutDirection == o.layoutDirection && backgroundMode == o.backgroundMode
-           && background == o.background && brush == o.brush && look == o.look;
 }
 
 void BackgroundLayer::paint(QPainter &p, const BackgroundLook &look,

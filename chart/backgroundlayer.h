@@ -1,14 +1,10 @@
-// What the chart keeps from one paint to the next, so that a press redraws little more than the
-// curve and the legend:
-//  - LabelCache: the text and width of each label value (measuring runs the text shaper), and a
-//    laid-out QStaticText for drawing it;
-//  - BackgroundLayer: an image of everything behind the curve (frame, grid, axes, labels,
-//    titles). It is a pure function of a BackgroundLook: the painting reads nothing but the look,
-//    so a layer painted for an equal look, on an equal kind of image, has the same pixels.
+// An image of everything behind the curve (frame, grid, axes, labels, titles), kept between
+// paints so that a press redraws little more than the curve and the legend. It is a pure function
+// of a BackgroundLook: the painting reads nothing but the look, so a layer painted for an equal
+// look, on an equal kind of image, has the same pixels.
 #pragma once
 
 #include "chartgeometry.h"
-#include "scale.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,42 +12,16 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
-#include <QStaticText>
-#include <QTextOption>
-#include <QString>
 
 #include <functional>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 namespace chart {
 
 // True when `t` only shifts by whole pixels: then fills, copies of images and laid-out texts
 // cover exactly the pixels that pens and drawText would.
 bool wholePixelShift(const QTransform &t);
-
-// Counts changes of the application's fonts (fonts added or removed): cached text metrics taken
-// before a change may be wrong after it.
-quint64 fontGeneration();
-
-class LabelCache
-{
-public:
-    struct Label {
-        QString text;         // numberText(value)
-        int width = 0;        // its horizontal advance in the font
-        QStaticText glyphs;   // laid out on first draw, reused after
-    };
-
-    // The label of `value` in `font`. The reference stays valid until the next call.
-    const Label &label(double value, const QFont &font);
-
-private:
-    std::unordered_map<double, Label> m_labels;
-    QFont m_font;
-    quint64 m_fontGeneration = 0;
-    Label m_uncached;   // for values that can't be keys (NaN)
-};
 
 // Everything the background shows: the chart's colours and frame, and the plot, ticks, labels
 // and titles where the layout placed them (chartgeometry.h).
@@ -71,7 +41,8 @@ struct BackgroundLook {
     QFont bottomTitleFont;
     QFont leftTitleFont;
 
-    bool operator==(const BackgroundLook &other) const;
+    // Every field: one left out would let a changed look reuse a stale picture.
+    friend bool operator==(const BackgroundLook &, const BackgroundLook &) = default;
 };
 
 class BackgroundLayer
@@ -94,7 +65,7 @@ private:
         Qt::LayoutDirection layoutDirection;
         Qt::BGMode backgroundMode;
         QBrush background, brush;
-        bool operator==(const Key &other) const;
+        friend bool operator==(const Key &, const Key &) = default;
     };
     std::optional<Key> m_key;   // what m_image shows, or what was painted last while there is none
     QImage m_image;

@@ -13,48 +13,12 @@ import os
 import subprocess
 import sys
 
-from atspi_session import Atspi, abort, check, descendants, run_checks, wait_for
-from orca_speech import OrcaWait, start_silent_speech
+from atspi_session import Atspi, check, descendants, run_checks, wait_for
+from orca_speech import OrcaWait, start_orca
 
 
 def main(qor, out):
     return run_checks(qor, out, lambda session: run(session, out))
-
-
-def start_orca(session, out):
-    """Orca with its speech caught; returns a function giving what it has said so far."""
-    home = os.path.join(out, "home")
-    os.makedirs(home, exist_ok=True)
-    session.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
-                       XDG_RUNTIME_DIR=os.path.join(home, "run"), GSETTINGS_BACKEND="memory")
-    os.makedirs(session.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-    start_silent_speech(session, out)
-    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    if others.stdout.split():
-        reason = "another Orca runs for this user (pid %s); it is not replaced" % " ".join(others.stdout.split())
-        if os.environ.get("CI") == "true":
-            abort(reason)
-        print("SKIP: " + reason, flush=True)
-        session.close()
-        sys.exit(77)
-    said = os.path.join(out, "said.txt")
-    if os.path.exists(said):
-        os.remove(said)
-    log = open(os.path.join(out, "orca.log"), "w")
-    session.spawn(["orca", "--debug-file", os.path.join(out, "orca-debug.txt")], stdout=log,
-                  stderr=subprocess.STDOUT)
-
-    def spoken():
-        try:
-            with open(said, encoding="utf-8", errors="replace") as f:
-                return [line.strip() for line in f if line.strip()]
-        except FileNotFoundError:
-            return []
-
-    if not wait_for(spoken, OrcaWait):
-        abort("Orca did not start speaking (see orca.log and orca-debug.txt)")
-    return spoken
 
 
 def tko(p0, p2, tul):

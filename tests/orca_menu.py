@@ -5,11 +5,10 @@ kept with its key, and "Keys and mouse" opened from the menu. Speech is caught a
 orca_speech.py. Run under dbus-run-session:
     orca_menu.py QOR OUTPUT_DIR"""
 import os
-import subprocess
 import sys
 
-from atspi_session import abort, check, run_checks, wait_for
-from orca_speech import OrcaWait, start_silent_speech
+from atspi_session import check, run_checks, wait_for
+from orca_speech import OrcaWait, start_orca
 
 
 def main(qor, out):
@@ -17,38 +16,8 @@ def main(qor, out):
 
 
 def run(session, out):
-    home = os.path.join(out, "home")
-    os.makedirs(home, exist_ok=True)
-    session.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
-                       XDG_RUNTIME_DIR=os.path.join(home, "run"), GSETTINGS_BACKEND="memory")
-    os.makedirs(session.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-    said = os.path.join(out, "said.txt")
-    if os.path.exists(said):
-        os.remove(said)
-    start_silent_speech(session, out)
     session.application()
-    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    if others.stdout.split():
-        reason = "another Orca runs for this user (pid %s); it is not replaced" % " ".join(others.stdout.split())
-        if os.environ.get("CI") == "true":
-            abort(reason)
-        print("SKIP: " + reason, flush=True)
-        session.close()
-        sys.exit(77)
-    log = open(os.path.join(out, "orca.log"), "w")
-    session.spawn(["orca", "--debug-file", os.path.join(out, "orca-debug.txt")], stdout=log,
-                  stderr=subprocess.STDOUT)
-
-    def spoken():
-        try:
-            with open(said, encoding="utf-8", errors="replace") as f:
-                return [line.strip() for line in f if line.strip()]
-        except FileNotFoundError:
-            return []
-
-    if not wait_for(lambda: spoken(), OrcaWait):
-        abort("Orca did not start speaking (see orca.log and orca-debug.txt)")
+    spoken = start_orca(session, out)
     transcript = open(os.path.join(out, "orca-said.txt"), "w", encoding="utf-8")
 
     def step(title, keys, expected):

@@ -6,11 +6,10 @@ silent one of our own that writes each utterance to said.txt (the debug file is 
 Run under dbus-run-session:
     orca_speech.py QOR OUTPUT_DIR"""
 import os
-import re
 import subprocess
 import sys
 
-from atspi_session import EventWait, StartWait, abort, check, run_checks, wait_for
+from atspi_session import StartWait, abort, check, run_checks, wait_for
 
 OrcaWait = 30   # seconds for Orca to start and take over
 
@@ -41,20 +40,18 @@ def start_silent_speech(session, out):
     session.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
 
-def run(session, out):
+def start_orca(session, out):
+    """Orca with its speech caught, for a session whose application is already up; returns a
+    function giving what Orca has said so far, an utterance a line. Orca runs once per user: one
+    already running (the user's own) is left alone, not replaced, and the check is skipped (a
+    failure under CI)."""
     home = os.path.join(out, "home")
     os.makedirs(home, exist_ok=True)
-    debug = os.path.join(out, "orca-debug.txt")
-    if os.path.exists(debug):
-        os.remove(debug)
     session.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                        XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
                        XDG_RUNTIME_DIR=os.path.join(home, "run"), GSETTINGS_BACKEND="memory")
     os.makedirs(session.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
     start_silent_speech(session, out)
-    session.application()
-    log = open(os.path.join(out, "orca.log"), "w")
-    # Orca runs once per user: one already running (the user's own) is left alone, not replaced
     others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
     if others.stdout.split():
         reason = "another Orca runs for this user (pid %s); it is not replaced" % " ".join(others.stdout.split())
@@ -63,22 +60,29 @@ def run(session, out):
         print("SKIP: " + reason, flush=True)
         session.close()
         sys.exit(77)
+    said = os.path.join(out, "said.txt")
+    debug = os.path.join(out, "orca-debug.txt")
+    for old in (said, debug):
+        if os.path.exists(old):
+            os.remove(old)
+    log = open(os.path.join(out, "orca.log"), "w")
     session.spawn(["orca", "--debug-file", debug], stdout=log, stderr=subprocess.STDOUT)
 
-    said = os.path.join(out, "said.txt")
-    if os.path.exists(said):
-        os.remove(said)
-
     def spoken():
-        """What Orca has sent to the speech server so far, an utterance a line."""
         try:
             with open(said, encoding="utf-8", errors="replace") as f:
                 return [line.strip() for line in f if line.strip()]
         except FileNotFoundError:
             return []
 
-    if not wait_for(lambda: spoken(), OrcaWait):
+    if not wait_for(spoken, OrcaWait):
         abort("Orca did not start speaking (see orca.log and orca-debug.txt)")
+    return spoken
+
+
+def run(session, out):
+    session.application()
+    spoken = start_orca(session, out)
     transcript = open(os.path.join(out, "orca-said.txt"), "w", encoding="utf-8")
 
     def step(title, keys, expected):

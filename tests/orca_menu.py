@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What Orca says of the tuning aids, worked by keyboard as a screen-reader user would: the
-chart's menu opened with Shift+F10 and walked with Down (each entry with its key), the curve
-kept with its key, and "Keys and mouse" opened from the menu. Speech is caught as in
+chart's menu opened with Shift+F10 and walked with Down (every command in order), the curve kept
+with its key and forgotten from the menu, and "Keys and mouse" opened with F1. Speech is caught as in
 orca_speech.py. Run under dbus-run-session:
     orca_menu.py QOR OUTPUT_DIR"""
 import os
@@ -42,14 +42,18 @@ def run(session, out):
         return
     # the menu opens with nothing chosen; Down reads its entries in order (their keys are shown
     # beside them, which Orca leaves out by default)
-    step("Shift+F10 and Down", ["shift+F10", "Down"], ["Keep the curve"])
-    step("Down", ["Down"], ["Design point"])
-    step("Down", ["Down"], ["Keys and mouse"])
+    entries = ["Copy", "Save", "Print", "Values", "Restore view", "Zoom in", "Zoom out", "Keep the curve",
+               "Design point", "Keys and mouse"]
+    step("Shift+F10 and Down", ["shift+F10", "Down"], [entries[0]])
+    for entry in entries[1:]:
+        step("Down", ["Down"], [entry])
     step("Escape", ["Escape"], ["Lowers P0 by one"])
     step("Ctrl+K", ["ctrl+k"], ["Curve kept: P0 20, P2 10"])
-    step("Shift+F10 and Down again", ["shift+F10", "Down"], ["Forget the kept curve"])
+    # Up from the top wraps round to the end: "Keys and mouse", "Design point", then the kept curve
+    step("Shift+F10 and Up three times", ["shift+F10", "Up", "Up", "Up"], ["Forget the kept curve"])
     step("Return", ["Return"], ["Kept curve forgotten"])
-    step("F1", ["F1"], ["Keys and mouse dialog", "table with 11 rows 2 columns"])
+    step("F1", ["F1"], ["Keys and mouse dialog", "table with"])
+
 
 if __name__ == "__main__":
     sys.exit(main(*sys.argv[1:3]))

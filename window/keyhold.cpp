@@ -23,9 +23,3 @@ KeyHold::Release KeyHold::release(int key, bool marked, unsigned long time, std:
     s.down = false;
     return Release::Real;
 }
-
-bool KeyHold::isDown(int key) const
-{
-    const auto it = m_keys.find(key);
-    return it != m_keys.end() && it->second.down;
-}

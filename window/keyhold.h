@@ -33,7 +33,6 @@ public:
     Press press(int key, bool marked, unsigned long time, std::optional<bool> heldNow);
     Release release(int key, bool marked, unsigned long time, std::optional<bool> heldNow);
 
-    bool isDown(int key) const;
     // Forget every key (the focus went elsewhere, so their releases won't come here).
     void reset() { m_keys.clear(); }
 

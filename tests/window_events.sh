@@ -36,6 +36,9 @@ at $((cx + 100)) $((cy + 80))
 xdotool windowunmap --sync "$win" || abort "xdotool windowunmap failed"
 xdotool mouseup 1
 xdotool windowmap --sync "$win" || abort "xdotool windowmap failed"
+# the window takes the focus again, as a click would give it under a window manager: Qt reports a
+# lost focus a moment late, and a deactivation arriving during the fresh drag would abandon it
+xdotool windowfocus --sync "$win" || abort "xdotool windowfocus failed"
 # the pointer wanders over the plot with no button held
 at $((cx + 40)) $((cy + 30))
 at $((cx + 160)) $((cy + 120))

@@ -16,16 +16,19 @@ require_tools Xvfb xdotool xwininfo import convert compare xclip xmessage openbo
 read -r _ left top right bottom < <("$curve_pixels" --plot 2>>"$out/curve_pixels.log") \
     || abort "curve_pixels --plot failed"
 cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+chart_rect=841x457+168+24   # Chart1 in the window, as Unit1.ui places it
 "$curve_pixels" 20 10 >"$out/start.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
 
 at() { xdotool mousemove $(($1 + wx)) $(($2 + wy)) || abort "xdotool mousemove failed"; }
 park() { xdotool mousemove 1599 999; }
 
-# window_shot NAME: the window's own pixels, cut from a screenshot, as NAME.png.
+# window_shot NAME: the chart's pixels, cut from a screenshot, as NAME.png. Only the chart: the
+# focused button's mark goes when the window loses the focus, as it should.
 window_shot() {
     local size
     size=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-    screenshot "$out/screen.png" && convert "$out/screen.png" -crop "$size+$wx+$wy" +repage "$out/$1.png"
+    screenshot "$out/screen.png" &&
+        convert "$out/screen.png" -crop "$size+$wx+$wy" +repage -crop "$chart_rect" +repage "$out/$1.png"
 }
 differing() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1; }
 # await_shot NAME REF same|different [SECONDS]: shoots NAME until it is (or is not) REF.

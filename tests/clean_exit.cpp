@@ -4,6 +4,7 @@
 // valgrind.
 #include "TApplication.h"
 #include "TChart.h"
+#include "chartdriver.h"
 #include "TFastLineSeries.h"
 #include "Unit1.h"
 
@@ -24,14 +25,6 @@ bool expect(bool ok, const char *what)
     return ok;
 }
 
-void drag(QWidget *w, Qt::MouseButton button, QPoint from, QPoint to)
-{
-    QTest::mousePress(w, button, {}, from);
-    QTest::mouseMove(w, (from + to) / 2);
-    QTest::mouseMove(w, to);
-    QTest::mouseRelease(w, button, {}, to);
-}
-
 void session(TForm1 &form)
 {
     if (!expect(QTest::qWaitForWindowExposed(&form), "the window shows"))
@@ -49,17 +42,22 @@ void session(TForm1 &form)
         return;
 
     TChart *chart = form.Chart1;
-    const QRect plot = chart->chartGeometry().plotRect;
-    const QPoint quarter(plot.width() / 4, plot.height() / 4);
-    drag(chart, Qt::LeftButton, plot.center() - quarter, plot.center() + quarter);
+    // a quarter of the view's width and height, right and down
+    const auto quarter = [chart] {
+        const chart::View v = chart->view();
+        return QPointF((v.x.maximum - v.x.minimum) / 4, -(v.y.maximum - v.y.minimum) / 4);
+    };
+    QPointF mid = chartdriver::centre(*chart);
+    chartdriver::mouseZoom(*chart, mid - quarter(), mid + quarter());
     if (!expect(chart->isZoomed(), "a drag right and down zooms"))
         return;
     const int paintedBefore = chart->paintCount();
-    drag(chart, Qt::RightButton, plot.center(), plot.center() + quarter);
+    chartdriver::mousePan(*chart, chartdriver::centre(*chart), quarter());
     if (!expect(QTest::qWaitFor([&] { return chart->paintCount() > paintedBefore; }, 5000),
                 "the panned view is painted"))
         return;
-    drag(chart, Qt::LeftButton, plot.center(), plot.center() - quarter);
+    mid = chartdriver::centre(*chart);
+    chartdriver::mouseZoom(*chart, mid, mid - quarter());
     if (!expect(!chart->isZoomed(), "a drag left and up restores"))
         return;
     std::puts("clean_exit: pressed every button and Return, zoomed, panned, restored; closing");

@@ -66,12 +66,6 @@ struct ChartFixture {
         return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
     }
     QPoint toPoint(QPointF data) const { return toPixel(data).toPoint(); }
-    void drag(Qt::MouseButton button, QPoint from, QPoint to)
-    {
-        QTest::mousePress(&chart, button, {}, from);
-        QTest::mouseMove(&chart, to);
-        QTest::mouseRelease(&chart, button, {}, to);
-    }
     QImage render()
     {
         QImage img(chart.size(), QImage::Format_RGB32);

@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "TChart.h"
 #include "TChartAccessible.h"
+#include "chartdriver.h"
 #include "localenumbers.h"
 #include "Unit1.h"
 #include "formsuite.h"
@@ -348,10 +349,7 @@ void TestAccess::tableLinesAreTheirOwn()
 void TestAccess::zoomedTableListsShownSamples()
 {
     TChart *c = form->Chart1;
-    const QRect plot = c->chartGeometry().plotRect;
-    QTest::mousePress(c, Qt::LeftButton, {}, plot.topLeft() + QPoint(plot.width() / 4, plot.height() / 4));
-    QTest::mouseMove(c, plot.center());
-    QTest::mouseRelease(c, Qt::LeftButton, {}, plot.center());
+    chartdriver::showView(*c, {25, 50}, {-10, 7.5});   // the plot's second quarter, both ways
     QVERIFY(c->isZoomed());
     const chart::AxisRange x = c->view().x, y = c->view().y;
     QStringList shown;

@@ -1,5 +1,6 @@
 // The chart widget: legend rows, mouse zoom, restore and pan, deep zoom, and what it paints.
 #include "designedchart.h"
+#include "chartdriver.h"
 #include "testsupport.h"
 #include "localenumbers.h"
 #include "designfont.h"
@@ -20,13 +21,6 @@ namespace {
 bool near(double a, double b, double tolerance)
 {
     return std::abs(a - b) <= tolerance;
-}
-
-// A move as the window system sends it, with the buttons it says are held.
-void moveWith(QWidget *w, QPoint pos, Qt::MouseButtons held)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 }  // namespace
@@ -178,10 +172,7 @@ void TestChart::curveIsPaintedWhereTheMapPutsIt()
 void TestChart::zoomIntoDraggedRectangle()
 {
     ChartFixture f;
-    const QPoint from = f.toPixel(20, 10), to = f.toPixel(60, -30);
-    QTest::mousePress(&f.chart, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&f.chart, to);
-    QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, to);
+    chartdriver::mouseZoom(f.chart, {20, 10}, {60, -30});
     QVERIFY(f.chart.isZoomed());
     const AxisRange x = f.chart.view().x, y = f.chart.view().y;
     const double xPixel = 100.0 / f.chart.chartGeometry().plotRect.width();
@@ -209,12 +200,10 @@ void TestChart::otherDragsRestore()
 {
     QFETCH(QPoint, delta);
     ChartFixture f;
-    QTest::mousePress(&f.chart, Qt::LeftButton, {}, f.toPixel(20, 10));
-    QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, f.toPixel(60, -30));
+    chartdriver::showView(f.chart, {20, 60}, {-30, 10});
     QVERIFY(f.chart.isZoomed());
     const QPoint start = f.toPixel(40, -10);
-    QTest::mousePress(&f.chart, Qt::LeftButton, {}, start);
-    QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, start + delta);
+    chartdriver::dragPixels(f.chart, Qt::LeftButton, start, start + delta, 0);   // press, release
     QVERIFY(!f.chart.isZoomed());
     QCOMPARE(f.chart.view().x, (AxisRange{0, 100}));
     QCOMPARE(f.chart.view().y, (AxisRange{-45, 25}));
@@ -226,8 +215,7 @@ void TestChart::clickDoesNothing()
     const QPoint at = f.toPixel(40, 0);
     QTest::mouseClick(&f.chart, Qt::LeftButton, {}, at);
     QVERIFY(!f.chart.isZoomed());
-    QTest::mousePress(&f.chart, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, at + QPoint(1, 1));
+    chartdriver::dragPixels(f.chart, Qt::LeftButton, at, at + QPoint(1, 1), 0);
     QVERIFY(!f.chart.isZoomed());
 }
 
@@ -237,10 +225,7 @@ void TestChart::panFollowsTheMouse()
     const ChartGeometry g = f.chart.chartGeometry();
     const QPoint from = f.toPixel(40, 0);
     const QPoint to = from + QPoint(100, 50);
-    QTest::mousePress(&f.chart, Qt::RightButton, {}, from);
-    QTest::mouseMove(&f.chart, from + QPoint(50, 25));
-    QTest::mouseMove(&f.chart, to);
-    QTest::mouseRelease(&f.chart, Qt::RightButton, {}, to);
+    chartdriver::dragPixels(f.chart, Qt::RightButton, from, to, 2);   // by way of the middle
     // the data that was under the pointer is under it still
     // (within a pixel: the labels of the new range may be a little wider or narrower)
     const ChartGeometry after = f.chart.chartGeometry();
@@ -275,9 +260,9 @@ void TestChart::dragCutShortIsAbandoned()
     QVERIFY(QTest::qWaitForWindowExposed(&f.chart));
     const QPoint from = f.toPixel(20, 10), mid = f.toPixel(60, -30);
     QTest::mousePress(&f.chart, b, {}, from);
-    moveWith(&f.chart, mid, b);
+    chartdriver::moveWith(f.chart, mid, b);
     if (cut == "button up unseen") {
-        moveWith(&f.chart, mid + QPoint(10, 10), Qt::NoButton);
+        chartdriver::moveWith(f.chart, mid + QPoint(10, 10), Qt::NoButton);
     } else if (cut == "pressed again") {
         QTest::mousePress(&f.chart, b, {}, mid);   // starts a drag of its own; end it as a click
         QTest::mouseRelease(&f.chart, b, {}, mid);
@@ -300,7 +285,7 @@ void TestChart::dragCutShortIsAbandoned()
 
     const QPoint a = f.toPixel(40, 0), c = f.toPixel(80, -20);
     QTest::mousePress(&f.chart, Qt::LeftButton, {}, a);
-    moveWith(&f.chart, c, Qt::LeftButton);
+    chartdriver::moveWith(f.chart, c, Qt::LeftButton);
     QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, c);
     QVERIFY(f.chart.isZoomed());
     const AxisRange x = f.chart.view().x, y = f.chart.view().y;
@@ -331,7 +316,7 @@ void TestChart::viewInDataUnits()
     f.chart.restoreView();
     QCOMPARE(changed.count(), 4);
     // a mouse zoom is told of too
-    f.drag(Qt::LeftButton, f.toPixel(20, 10), f.toPixel(60, -30));
+    chartdriver::mouseZoom(f.chart, {20, 10}, {60, -30});
     QCOMPARE(changed.count(), 5);
 }
 
@@ -370,7 +355,7 @@ void TestChart::rightClickAsksForAMenu()
     const QPoint to = from + move;
     QTest::mousePress(&f.chart, Qt::RightButton, {}, from);
     if (!move.isNull())
-        moveWith(&f.chart, to, Qt::RightButton);
+        chartdriver::moveWith(f.chart, to, Qt::RightButton);
     QTest::mouseRelease(&f.chart, Qt::RightButton, {}, to);
     QCOMPARE(requested.count(), menu ? 1 : 0);
     if (menu) {
@@ -410,8 +395,7 @@ void TestChart::pressTimeMenuEventIsSwallowed()
 void TestChart::zoomSurvivesNewData()
 {
     ChartFixture f;
-    QTest::mousePress(&f.chart, Qt::LeftButton, {}, f.toPixel(20, 10));
-    QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, f.toPixel(60, -30));
+    chartdriver::showView(f.chart, {20, 60}, {-30, 10});
     const AxisRange x = f.chart.view().x;
     f.fill(30, 40);
     QVERIFY(f.chart.isZoomed());
@@ -434,11 +418,11 @@ void TestChart::extremeViews()
     QFETCH(int, zooms);
     QFETCH(double, pan);
     ChartFixture f;
-    for (int i = 0; i < zooms; ++i) {
-        const QRect plot = f.chart.chartGeometry().plotRect;
-        const QPoint from = plot.topLeft() + QPoint(plot.width() / 4, plot.height() / 4);
-        QTest::mousePress(&f.chart, Qt::LeftButton, {}, from);
-        QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, from + QPoint(plot.width() / 3, plot.height() / 3));
+    for (int i = 0; i < zooms; ++i) {   // a third of the view, a quarter in from its top left
+        const chart::View v = f.chart.view();
+        const QPointF span(v.x.maximum - v.x.minimum, v.y.minimum - v.y.maximum);
+        const QPointF from = QPointF(v.x.minimum, v.y.maximum) + span / 4;
+        chartdriver::mouseZoom(f.chart, from, from + span / 3);
     }
     for (int step = 0; pan != 0 && step < 40; ++step) {
         const ChartGeometry g = f.chart.chartGeometry();
@@ -446,11 +430,8 @@ void TestChart::extremeViews()
         if (std::abs(remaining) < 1)
             break;
         // drag so far that one drag covers the distance (or as far as the widget allows)
-        const double px = std::clamp(remaining * g.xMap.pixelsPerUnit(), -2e9, 2e9);
-        const QPoint from = g.plotRect.center();
-        QTest::mousePress(&f.chart, Qt::RightButton, {}, from);
-        QTest::mouseMove(&f.chart, from - QPoint(int(px), 0));
-        QTest::mouseRelease(&f.chart, Qt::RightButton, {}, from - QPoint(int(px), 0));
+        const double reach = 2e9 / g.xMap.pixelsPerUnit();
+        chartdriver::mousePan(f.chart, chartdriver::centre(f.chart), {-std::clamp(remaining, -reach, reach), 0});
     }
     const ChartGeometry g = f.chart.chartGeometry();
     for (AxisRange r : {g.xRange, g.yRange}) {
@@ -491,21 +472,10 @@ void TestChart::labelsKeepApart()
     QFETCH(QPointF, pan);
     QFETCH(bool, zoom);
     ChartFixture f;
-    if (zoom) {
-        const QRect plot = f.chart.chartGeometry().plotRect;
-        const QPoint from = plot.topLeft() + QPoint(plot.width() / 3, plot.height() / 3);
-        QTest::mousePress(&f.chart, Qt::LeftButton, {}, from);
-        QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, from + QPoint(plot.width() / 3, plot.height() / 3));
-    }
-    if (!pan.isNull()) {
-        const ChartGeometry g = f.chart.chartGeometry();
-        const QPoint from = g.plotRect.center();
-        const QPoint to = from - QPoint(int(std::lround(pan.x() * g.xMap.pixelsPerUnit())),
-                                        int(std::lround(pan.y() * g.yMap.pixelsPerUnit())));
-        QTest::mousePress(&f.chart, Qt::RightButton, {}, from);
-        QTest::mouseMove(&f.chart, to);
-        QTest::mouseRelease(&f.chart, Qt::RightButton, {}, to);
-    }
+    if (zoom)
+        chartdriver::zoomIntoMiddle(f.chart);
+    if (!pan.isNull())
+        chartdriver::panBy(f.chart, pan.x(), pan.y());
     const ChartGeometry g = f.chart.chartGeometry();
     const QFontMetrics fm(f.chart.labelFont());
     QVERIFY(g.xTicks.major.size() >= 2);
@@ -533,10 +503,9 @@ void TestChart::panKeepsTheDataWhenLabelsWiden()
     const ChartGeometry g = f.chart.chartGeometry();
     const QPoint from = g.plotRect.center();
     const QPointF data(g.xMap.toData(from.x()), g.yMap.toData(from.y()));
-    const QPoint to = from - QPoint(int(5000 * g.xMap.pixelsPerUnit()), int(-5000 * -g.yMap.pixelsPerUnit()));
-    QTest::mousePress(&f.chart, Qt::RightButton, {}, from);
-    QTest::mouseMove(&f.chart, to);
-    QTest::mouseRelease(&f.chart, Qt::RightButton, {}, to);
+    // the data under the centre grabbed and moved 5000 left and down: the view goes right and up
+    const QPoint to = f.toPixel(data.x() - 5000, data.y() - 5000);
+    chartdriver::mousePan(f.chart, data, {-5000, -5000});
     const ChartGeometry after = f.chart.chartGeometry();
     // the room the left labels take, from the plot's left edge to the leftmost label's start
     const auto leftLabelRoom = [](const ChartGeometry &geometry) {

@@ -3,6 +3,7 @@
 // presses a button or repaints the chart.
 #include "TApplication.h"
 #include "TChart.h"
+#include "chartdriver.h"
 #include "TFastLineSeries.h"
 #include "Unit1.h"
 #include "formsuite.h"
@@ -51,31 +52,9 @@ private slots:
     void homeRestoresAxes();
 
 private:
-    void zoomIntoMiddle();
-    void panBy(QPoint distance);
     void copyWithCtrlC();
 
 };
-
-void TestCopy::zoomIntoMiddle()
-{
-    const QRect plot = form->Chart1->chartGeometry().plotRect;
-    const QPoint from = plot.topLeft() + QPoint(plot.width() / 3, plot.height() / 3);
-    const QPoint to = plot.topLeft() + QPoint(2 * plot.width() / 3, 2 * plot.height() / 3);
-    QTest::mousePress(form->Chart1, Qt::LeftButton, {}, from);
-    QTest::mouseMove(form->Chart1, to);
-    QTest::mouseRelease(form->Chart1, Qt::LeftButton, {}, to);
-    QVERIFY(form->Chart1->isZoomed());
-}
-
-void TestCopy::panBy(QPoint distance)
-{
-    const QPoint from = form->Chart1->chartGeometry().plotRect.center();
-    QTest::mousePress(form->Chart1, Qt::RightButton, {}, from);
-    QTest::mouseMove(form->Chart1, from + distance);
-    QTest::mouseRelease(form->Chart1, Qt::RightButton, {}, from + distance);
-    QVERIFY(form->Chart1->isZoomed());
-}
 
 // Ctrl+C to the focused button; the clipboard must hold a new item, with a picture.
 void TestCopy::copyWithCtrlC()
@@ -159,8 +138,10 @@ void TestCopy::followsPressesAndZoom()
     QTest::mouseClick(form->sbP2plus, Qt::LeftButton);
     QCOMPARE(Unit1::P0, 21);
     QCOMPARE(Unit1::P2, 12);
-    if (zoom)
-        zoomIntoMiddle();
+    if (zoom) {
+        chartdriver::zoomIntoMiddle(*form->Chart1);
+        QVERIFY(form->Chart1->isZoomed());
+    }
     QTRY_VERIFY(form->Chart1->paintCount() > 0);
     QCoreApplication::processEvents();   // the chart has painted what the presses asked for
 
@@ -216,9 +197,10 @@ void TestCopy::homeRestoresAxes()
     QCOMPARE(chart->view().y, designedY);
     form->sbP0plus->setFocus();
     if (zoom)
-        zoomIntoMiddle();
-    if (pan)
-        panBy(QPoint(-120, 60));
+        chartdriver::zoomIntoMiddle(*chart);
+    if (pan)   // left and down by a sixth of the view: the data moves right and up
+        chartdriver::panBy(*chart, -(chart->view().x.maximum - chart->view().x.minimum) / 6,
+                           -(chart->view().y.maximum - chart->view().y.minimum) / 6);
     QCOMPARE(chart->isZoomed(), zoom || pan);
 
     QTest::keyClick(form->sbP0plus, Qt::Key_Home);

@@ -3,6 +3,7 @@
 // the clipboard's text and RFC 4180 CSV; and the window's Save writes the chart as it shows now.
 #include "TApplication.h"
 #include "TChart.h"
+#include "chartdriver.h"
 #include "Unit1.h"
 #include "chartfile.h"
 #include "curve.h"
@@ -237,12 +238,7 @@ void TestExport::saveWritesTheViewShownNow()
     const std::unique_ptr<TForm1> form = showDesignedForm();
     QVERIFY(form);
     TChart &chart = *form->Chart1;
-    const ChartGeometry g = chart.chartGeometry();
-    const QPoint from(int(g.xMap.toPixel(40)), int(g.yMap.toPixel(0)));
-    const QPoint to(int(g.xMap.toPixel(60)), int(g.yMap.toPixel(-20)));
-    QTest::mousePress(&chart, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&chart, to);
-    QTest::mouseRelease(&chart, Qt::LeftButton, {}, to);
+    chartdriver::showView(chart, {40, 60}, {-20, 0});
     QVERIFY(chart.isZoomed());
     QCOMPARE(saveChart(chart, path("zoomed.png"), ChartFileType::Png), QString());
     QCOMPARE(rgb(QImage(path("zoomed.png"))), rgb(chart.grab().toImage()));

@@ -13,6 +13,7 @@
 #include "localenumbers.h"
 #include "scale.h"
 #include "testsupport.h"
+#include "chartdriver.h"
 #include "windowinput.h"
 
 #include <QtTest>
@@ -502,38 +503,54 @@ void TestRandom::randomInput()
           events, input.eventCount(), seed, Unit1::P0, Unit1::P2);
 }
 
-// Zooms into the middle third of the plot, as a user drags right and down.
+// Chart pixels to the window's own events, as the window system delivers them.
+chartdriver::MouseSink throughWindow(WindowInput &input, const TForm1 &f)
+{
+    const QPointF origin = f.Chart1->mapTo(&f, QPoint(0, 0));
+    return [&input, origin](QEvent::Type type, Qt::MouseButton b, QPointF pos) {
+        if (type == QEvent::MouseButtonPress)
+            input.press(b, origin + pos);
+        else if (type == QEvent::MouseButtonRelease)
+            input.release(b, origin + pos);
+        else
+            input.move(origin + pos);
+    };
+}
+
+// Zooms into the middle third of the view, as a user drags right and down.
 void TestRandom::zoomOnce()
 {
     WindowInput input(*form);
-    const QRectF plot = plotInWindow(*form);
-    const QPointF from = plot.topLeft() + QPointF(plot.width() / 3, plot.height() / 3);
-    input.drag(Qt::LeftButton, from, from + QPointF(plot.width() / 3, plot.height() / 3));
+    const chart::View v = form->Chart1->view();
+    const QPointF third((v.x.maximum - v.x.minimum) / 3, -(v.y.maximum - v.y.minimum) / 3);
+    const QPointF from = QPointF(v.x.minimum, v.y.maximum) + third;
+    chartdriver::mouseZoom(*form->Chart1, from, from + third, throughWindow(input, *form));
 }
 
-// Moves the view's centre to (x, y) with the mouse alone: right drags pan; where a drag
-// would have to reach beyond the screen, a zoom rectangle dragged out past the plot first
-// widens the view.
+// Moves the view's centre to (x, y) with the mouse alone: right drags pan (each first past the
+// drag distance); where a drag would have to reach beyond the screen, a zoom rectangle dragged
+// out past the plot first widens the view.
 void TestRandom::panTo(double x, double y)
 {
     WindowInput input(*form);
+    TChart &c = *form->Chart1;
     for (int step = 0; step < 100; ++step) {
-        const ChartGeometry g = form->Chart1->chartGeometry();
-        const double dx = (x - (g.xRange.minimum + g.xRange.maximum) / 2) * g.xMap.pixelsPerUnit();
-        const double dy = (y - (g.yRange.minimum + g.yRange.maximum) / 2) * g.yMap.pixelsPerUnit();
+        const ChartGeometry g = c.chartGeometry();
+        const QPointF centre = chartdriver::centre(c);
+        const double dx = (x - centre.x()) * g.xMap.pixelsPerUnit();
+        const double dy = (y - centre.y()) * g.yMap.pixelsPerUnit();
         if (std::abs(dx) < 1 && std::abs(dy) < 1)
             return;
-        const QRectF plot = plotInWindow(*form);
         if (std::abs(dx) > Reach || std::abs(dy) > Reach) {
-            const QPointF corner = plot.topLeft() + QPointF(2, 2);
-            input.drag(Qt::LeftButton, corner, corner + QPointF(Reach, Reach));
+            // from 2 pixels inside the plot's top left corner, Reach pixels right and down
+            const QPointF corner(g.xRange.minimum + 2 / g.xMap.pixelsPerUnit(),
+                                 g.yRange.maximum + 2 / g.yMap.pixelsPerUnit());
+            const QPointF reach(Reach / g.xMap.pixelsPerUnit(), Reach / g.yMap.pixelsPerUnit());
+            chartdriver::mouseZoom(c, corner, corner + reach, throughWindow(input, *form));
         } else {
-            // by way of a point past the drag distance: a shorter right drag is a click
-            const QPointF centre = plot.center();
-            input.press(Qt::RightButton, centre);
-            input.move(centre + QPointF(2 * QApplication::startDragDistance(), 0));
-            input.move(centre - QPointF(std::round(dx), std::round(dy)));
-            input.release(Qt::RightButton, centre - QPointF(std::round(dx), std::round(dy)));
+            // the data at (x, y) comes to the centre, to the pixel
+            const QPointF by(-std::round(dx) / g.xMap.pixelsPerUnit(), -std::round(dy) / g.yMap.pixelsPerUnit());
+            chartdriver::mousePan(c, centre, by, throughWindow(input, *form));
         }
     }
     QFAIL(qPrintable(QString("view centre did not reach (%1, %2)").arg(x).arg(y)));

@@ -2,6 +2,7 @@
 // point, between points, on a run, outside the plot, after zoom and pan), its text, and the
 // tooltip that shows it: only while the mouse rests with no button held, never in a drag.
 #include "designedchart.h"
+#include "chartdriver.h"
 #include "curve.h"
 #include "localenumbers.h"
 #include "readout.h"
@@ -151,15 +152,16 @@ void TestReadout::choice()
     case View::Designed:
         break;
     case View::Zoomed:
-        f.drag(Qt::LeftButton, f.toPoint({40, 0}), f.toPoint({60, -30}));
+        chartdriver::showView(f.chart, {40, 60}, {-30, 0});
         break;
     case View::DeepZoom:
-        f.drag(Qt::LeftButton, f.toPoint({49, -9}), f.toPoint({52, -12}));
+        chartdriver::showView(f.chart, {49, 52}, {-12, -9});
         break;
     case View::PanToLeftEdge: {
         const int left = f.chart.chartGeometry().plotRect.left();
-        const QPoint from = f.toPoint({40, -20});
-        f.drag(Qt::RightButton, from, from + QPoint(int(std::lround(left + 2 - f.toPixel(sample).x())), 0));
+        // the sample grabbed and dragged to 2 pixels inside the plot's left edge
+        const double ppu = f.chart.chartGeometry().xMap.pixelsPerUnit();
+        chartdriver::mousePan(f.chart, sample, {(left + 2 - f.toPixel(sample).x()) / ppu, 0});
         QVERIFY(std::abs(f.toPixel(sample).x() - (left + 2)) < 1);
         break;
     }
@@ -374,7 +376,7 @@ void TestReadout::noTooltipInADrag()
     QVERIFY(!QToolTip::isVisible());
 
     // and the drag did exactly what it does with no tooltip about
-    without.drag(button, from, to);
+    chartdriver::drag(without.chart, button, {40, 0}, {60, -20});
     QVERIFY(withTip.chart.isZoomed());
     QCOMPARE(withTip.chart.view().x, without.chart.view().x);
     QCOMPARE(withTip.chart.view().y, without.chart.view().y);

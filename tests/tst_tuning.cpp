@@ -3,6 +3,7 @@
 // answer applied as one press, invalid input refused), the chart's menu and the keys' help.
 #include "TApplication.h"
 #include "TChart.h"
+#include "chartdriver.h"
 #include "TFastLineSeries.h"
 #include "Unit1.h"
 #include "chartmenu.h"
@@ -203,10 +204,7 @@ void TestTuning::keptCurveSurvivesPressesAndViewsAndGoes()
 
     form->sbP2plus->click();
     form->sbP0minus->click();
-    const QPoint mid = chart.chartGeometry().plotRect.center();
-    QTest::mousePress(&chart, Qt::LeftButton, {}, mid);
-    QTest::mouseMove(&chart, mid + QPoint(60, 60));
-    QTest::mouseRelease(&chart, Qt::LeftButton, {}, mid + QPoint(60, 60));
+    chartdriver::zoomIntoMiddle(chart);
     QVERIFY(chart.isZoomed());
     QTest::keyClick(form.get(), Qt::Key_Home);
     QCOMPARE(chart.series(1)->count(), 61);

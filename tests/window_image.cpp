@@ -1,22 +1,14 @@
 // window_image OUT.png [zoomed]: the window as the user's locale shows it, grabbed offscreen.
-// "zoomed" first zooms into the curve with a left drag and then pans it far to the right and up
-// with a right drag, as a user does, so that the labels run into the thousands with decimals.
+// "zoomed" first shows a small part of the curve and then the view far to the right and up,
+// so that the labels run into the thousands with decimals.
 #include "TApplication.h"
 #include "TChart.h"
+#include "chartdriver.h"
 #include "Unit1.h"
 
 #include <QtTest>
 
 #include <cstdio>
-
-namespace {
-
-QPoint at(const ChartGeometry &g, double x, double y)
-{
-    return QPoint(int(g.xMap.toPixel(x)), int(g.yMap.toPixel(y)));
-}
-
-}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -32,18 +24,11 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     if (argc > 2 && qstrcmp(argv[2], "zoomed") == 0) {
+        // into the curve, then right and up by about a thousand: the labels run into the
+        // thousands with decimals
         TChart *chart = form.Chart1;
-        ChartGeometry g = chart->chartGeometry();
-        QTest::mousePress(chart, Qt::LeftButton, {}, at(g, 40, 0));
-        QTest::mouseMove(chart, at(g, 41.7, -1));
-        QTest::mouseRelease(chart, Qt::LeftButton, {}, at(g, 41.7, -1));
-        // right and up by about a thousand: the data moves with the pointer, to the left and down
-        g = chart->chartGeometry();
-        const QPoint from = g.plotRect.center();
-        const QPoint to = from - QPoint(int(1234.5 * g.xMap.pixelsPerUnit()), int(-1000.25 * -g.yMap.pixelsPerUnit()));
-        QTest::mousePress(chart, Qt::RightButton, {}, from);
-        QTest::mouseMove(chart, to);
-        QTest::mouseRelease(chart, Qt::RightButton, {}, to);
+        chartdriver::showView(*chart, {40, 41.7}, {-1, 0});
+        chartdriver::panBy(*chart, 1234.5, 1000.25);
     }
     QApplication::processEvents();
     return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keys held down on the real window, with the X server's own auto-repeat, under CPU load: held
 # Return and keypad Enter on ">>" step P0 once on the press and once per repeat the server sends,
-# and stop when the key is let go; held Space presses once. The count expected comes from the
-# server's repeat delay and rate and the time the key was held.
+# and stop when the key is let go; held Space presses once. The count expected is what the server
+# sent: a second client (xev) listens to the same window's key presses while the key is held, so
+# a server slowed by the load, which sends fewer repeats than its rate says, is counted as it is.
 #
 #   held_keys.sh QOR OUTPUT_DIR CURVE_PIXELS
 set -u
@@ -10,7 +11,7 @@ qor=$1 out=$2 curve_pixels=$3
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
 . "$(dirname "$0")/xlib.sh"
-require_tools Xvfb xdotool xwininfo xset import convert
+require_tools Xvfb xdotool xwininfo xset xev import convert
 
 HoldMs=1000
 
@@ -47,9 +48,20 @@ which_p0() {
 }
 
 # hold KEY: holds KEY for HoldMs; sets hold_min and hold_max, the bounds in ms on how long the
-# server saw it down.
+# server saw it down, and presses_sent, the presses of KEY the server sent to the window meanwhile
+# (the first and every repeat), as a second client listening to the window heard them.
 hold() {
-    local t0 t1 t2 t3
+    local t0 t1 t2 t3 listener heard=$out/heard-$1.txt
+    xev -id "$win" -event keyboard >"$heard" 2>&1 &
+    listener=$!
+    # xev is listening once it hears a Shift, which QOR ignores
+    local end
+    end=$(deadline 5)
+    until grep -q "Shift_L" "$heard" 2>/dev/null; do
+        [ "$(now)" -lt "$end" ] || abort "xev did not start listening"
+        xdotool key shift
+        sleep 0.1
+    done
     t0=$(now_ms)
     xdotool keydown "$1" || abort "xdotool keydown $1 failed"
     t1=$(now_ms)
@@ -58,6 +70,22 @@ hold() {
     xdotool keyup "$1" || abort "xdotool keyup $1 failed"
     t3=$(now_ms)
     hold_min=$((t2 - t1)) hold_max=$((t3 - t0))
+    # the release reaches xev as it reaches QOR; once xev has printed it, every press is in
+    end=$(deadline 5)
+    until [ "$(key_events "$heard" KeyRelease "$1")" -gt 0 ]; do
+        [ "$(now)" -lt "$end" ] || abort "xev heard no release of $1"
+        sleep 0.05
+    done
+    kill "$listener" 2>/dev/null
+    wait "$listener" 2>/dev/null
+    presses_sent=$(key_events "$heard" KeyPress "$1")
+}
+
+# key_events FILE KeyPress|KeyRelease KEY: how many such events of KEY xev printed in FILE
+key_events() {
+    awk -v kind="$2" -v key="$3" '/^Key(Press|Release) event/ { mine = ($1 == kind); next }
+        mine && index($0, ", " key ")") { n++; mine = 0 }
+        END { print n + 0 }' "$1" 2>/dev/null || echo 0
 }
 
 # repeats MS: how many repeats the server sends while a key is held MS milliseconds
@@ -87,25 +115,22 @@ p0=20 p2=10
 # Then Tab to P2's ">>" and Return, and RETURN_KEYS back: once P2 shows one more, every repeat
 # before has been handled (or dropped), so the P0 on screen is final.
 check_hold() {
-    local key=$1 dir=$2 back=$3 low high got steps
+    local key=$1 dir=$2 back=$3 got steps
     xdotool key $back || abort "xdotool key failed"
     p2=$((p2 + 1))
-    low=$(repeats "$hold_min") high=$(repeats "$hold_max")
-    # a repeat the server sends while the key goes up may or may not arrive before the release
-    [ "$low" -gt 0 ] && low=$((low - 1))
-    high=$((high + 1))
     if [ "$dir" -gt 0 ]; then
-        got=$(which_p0 "$p2" $((p0 + 1)) $((p0 + 2 + high)))
+        got=$(which_p0 "$p2" $((p0 + 1)) $((p0 + 2 + presses_sent)))
     else
-        got=$(which_p0 "$p2" $((p0 - 2 - high)) $((p0 - 1)))
+        got=$(which_p0 "$p2" $((p0 - 2 - presses_sent)) $((p0 - 1)))
     fi
-    [ -n "$got" ] || { failed "held $key: P0 is not within $((high + 2)) steps of $p0 (P2=$p2)"; return; }
+    [ -n "$got" ] || { failed "held $key: P0 is not within $((presses_sent + 1)) steps of $p0 (P2=$p2)"; return; }
     steps=$(((got - p0) * dir))
-    echo "held $key for ${hold_min}..${hold_max} ms: $steps steps; the server sent $low..$high repeats in that time"
-    if [ $((steps - 1)) -ge "$low" ] && [ $((steps - 1)) -le "$high" ]; then
+    echo "held $key for ${hold_min}..${hold_max} ms: $steps steps; the server sent $presses_sent presses" \
+         "(its rate alone would give 1 + $(repeats "$hold_min")..$(repeats "$hold_max"))"
+    if [ "$steps" -eq "$presses_sent" ] && [ "$steps" -gt 1 ]; then
         pass "held $key stepped P0 once on the press and once per repeat ($steps steps)"
     else
-        failed "held $key stepped P0 $steps times; expected 1 + $low..$high repeats for ${hold_min}..${hold_max} ms at ${RepeatDelay} ms, $RepeatRate/s"
+        failed "held $key stepped P0 $steps times; the server sent $presses_sent presses while it was held"
     fi
     p0=$got
 }

@@ -23,7 +23,7 @@ def measure(program, out, rounds):
     session = Session(program, out)
     try:
         session.application()
-        spoken = start_orca(session, out)
+        spoken = start_orca(session, out, debug_file=False)   # as users run it
         session.focus_window()
         wait_for(lambda: len(spoken()) >= 2, 30)
         delays = []
@@ -35,7 +35,8 @@ def measure(program, out, rounds):
             before = len(spoken())
             start = time.monotonic()
             subprocess.run(["xdotool", "key", "KP_Up"], env=session.env, check=True)
-            if wait_for(lambda: len(spoken()) > before, 30):
+            # a fine poll: what is measured is tens of milliseconds
+            if wait_for(lambda: len(spoken()) > before, 30, poll=0.001):
                 delays.append(time.monotonic() - start)
         return delays
     finally:

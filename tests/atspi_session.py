@@ -49,8 +49,9 @@ def pump():
         pass
 
 
-def wait_for(condition, seconds=EventWait):
-    """condition()'s first true value within `seconds`, else None; events are delivered meanwhile."""
+def wait_for(condition, seconds=EventWait, poll=0.02):
+    """condition()'s first true value within `seconds`, checked every `poll` seconds, else None;
+    events are delivered meanwhile."""
     end = time.monotonic() + seconds
     while True:
         pump()
@@ -59,7 +60,7 @@ def wait_for(condition, seconds=EventWait):
             return value
         if time.monotonic() > end:
             return None
-        time.sleep(0.02)
+        time.sleep(poll)
 
 
 class Session:

@@ -40,7 +40,7 @@ def start_silent_speech(session, out):
     session.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
 
-def start_orca(session, out):
+def start_orca(session, out, debug_file=True):
     """Orca with its speech caught, for a session whose application is already up; returns a
     function giving what Orca has said so far, an utterance a line. Orca runs once per user: one
     already running (the user's own) is left alone, not replaced, and the check is skipped (a
@@ -66,7 +66,8 @@ def start_orca(session, out):
         if os.path.exists(old):
             os.remove(old)
     log = open(os.path.join(out, "orca.log"), "w")
-    session.spawn(["orca", "--debug-file", debug], stdout=log, stderr=subprocess.STDOUT)
+    # the debug file tells what went wrong, at the price of a slower Orca
+    session.spawn(["orca", "--debug-file", debug] if debug_file else ["orca"], stdout=log, stderr=subprocess.STDOUT)
 
     def spoken():
         try:

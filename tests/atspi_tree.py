@@ -77,6 +77,9 @@ def run(session):
         table = chart   # the accessible implements the Table interface itself
         check("Table" in table.get_interfaces() and table.get_n_rows() == 61 and table.get_n_columns() == 2,
               "the chart is a table of 61 samples in 2 columns")
+        # no text: flat review would ask for every line of it after every focus change
+        check("Text" not in table.get_interfaces() and chart.get_child_count() == 0,
+              "the chart offers no text and no children")
         if table is not None:
             check([table.get_column_description(c) for c in (0, 1)] == ["Tul", "Tko"], "columns Tul, Tko")
             cells = [table.get_accessible_at(r, c).get_name() for r, c in ((0, 0), (0, 1), (60, 0), (60, 1))]

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """What Orca, Debian's screen reader, says while a user works the window by keyboard: its speech
 goes to its debug file (no sound device needed), read here after each key. Start, Tab, Return,
-Tab, Return, then flat review of the chart. What it says is taken from the speech server, a
-silent one of our own that writes each utterance to said.txt (the debug file is written late).
+Tab, Return, then flat review of the current line. What it says is taken from the speech server,
+a silent one of our own that writes each utterance to said.txt (the debug file is written late).
 Run under dbus-run-session:
     orca_speech.py QOR OUTPUT_DIR"""
 import os
@@ -109,13 +109,9 @@ def run(session, out):
     step("Return", ["Return"], "P0 21")
     step("Tab", ["Tab"], "Raises P2 by one, up to 50, and redraws the curve")
     step("Return", ["Return"], "P2 11")
-    # the chart: flat review reads the samples a line at a time, top (warmest Тул) down,
-    # Тул then Тко, under their header and never on the buttons' line: keypad 8 (KP_Up) the
-    # current line, keypad 9 (KP_Page_Up) the next
+    # flat review (keypad 8, KP_Up: the current line) reads the new value; the walk through the
+    # window's lines is orca_keys.py's
     step("flat review: current line", ["KP_Up"], "P2=11 Lower P2 Raise P2")
-    step("flat review: next line", ["KP_Page_Up"], "Тул Тко")
-    step("flat review: next line", ["KP_Page_Up"], "20 °C 22 °C")
-    step("flat review: next line", ["KP_Page_Up"], "19 °C 23 °C")
 
 
 if __name__ == "__main__":

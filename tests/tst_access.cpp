@@ -17,9 +17,6 @@
 #include <QtTest>
 #include <QAccessible>
 
-#include <climits>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -50,13 +47,7 @@ private slots:
     void pressAnnouncesTheValue_data();
     void pressAnnouncesTheValue();
     void chartListsItsSamples();
-    void tableLinesAreTheirOwn_data();
-    void tableLinesAreTheirOwn();
     void zoomedTableListsShownSamples();
-    void placeRows_data();
-    void placeRows();
-    void sharedLineBandIsOrcasLine();
-
 };
 
 void TestAccess::buttons_data()
@@ -269,80 +260,14 @@ void TestAccess::chartListsItsSamples()
     QCOMPARE(header[0]->text(QAccessible::Name), QStringLiteral("Тко"));
     // a cell lies by its sample on the screen, and follows the curve
     QVERIFY(QRect(form->Chart1->mapToGlobal(QPoint(0, 0)), form->Chart1->size()).contains(first->rect()));
-    // flat review reads the text, a line per row, the header first; the chart has no children
-    // for it to ask one by one
+    // a screen reader's flat review asks every child and every line of text, after every focus
+    // change: the chart gives it neither, only its name
     QCOMPARE(chart->childCount(), 0);
-    QAccessibleTextInterface *text = chart->textInterface();
-    QVERIFY(text);
-    const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
-    QCOMPARE(lines.size(), 1 + curve::SampleCount);
-    QCOMPARE(lines[0], QStringLiteral("Тул Тко"));
-    QCOMPARE(lines[1], QStringLiteral("20 °C 20 °C"));
-    QCOMPARE(lines[61], chart::numberText(-40) + QStringLiteral(" °C 80 °C"));
+    QCOMPARE(chart->textInterface(), nullptr);
     QTest::mouseClick(form->sbP0plus, Qt::LeftButton);
     QCOMPARE(cell(0, 1), QStringLiteral("82 °C"));
     QCOMPARE(table->cellAt(0, 1), first);
-    QVERIFY(text->text(0, text->characterCount()).endsWith(QStringLiteral(" °C 82 °C")));
     QCOMPARE(table->cellAt(61, 0), nullptr);
-}
-
-namespace {
-
-// Orca's flat review puts two things on one line when their extents overlap vertically and
-// their middles are no more than 5 pixels apart (flat_review.py, Zone._extentsAreOnSameLine).
-bool flatReviewSameLine(const QRect &a, const QRect &b)
-{
-    const int lowestTop = std::max(a.y(), b.y());
-    const int highestBottom = std::min(a.y() + a.height(), b.y() + b.height());
-    return lowestTop < highestBottom
-           && std::abs((a.y() + a.height() / 2.0) - (b.y() + b.height() / 2.0)) <= 5;
-}
-
-}  // namespace
-
-// No line of the chart's text is shared with a label or button beside it (the warmest rows lie
-// at the height of the P2 row), the header comes first, and each row is a line of its own.
-void TestAccess::tableLinesAreTheirOwn_data()
-{
-    QTest::addColumn<int>("p2Presses");   // other curves put other rows by the buttons
-    QTest::newRow("start") << 0;
-    QTest::newRow("P2 40") << 30;
-}
-
-void TestAccess::tableLinesAreTheirOwn()
-{
-    QFETCH(int, p2Presses);
-    for (int i = 0; i < p2Presses; ++i)
-        QTest::mouseClick(form->sbP2plus, Qt::LeftButton);
-    QAccessibleTextInterface *text = accessibleOf(form->Chart1)->textInterface();
-    QList<QRect> controls;
-    for (QWidget *w : form->Panel1->findChildren<QWidget *>())
-        controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    QCOMPARE(controls.size(), 6);
-    // each line's extents as a screen reader gets them through Qt's bridge: the rectangles of
-    // its characters, its newline and the character after it, together
-    const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
-    QList<QRect> extents;
-    int offset = 0;
-    for (const QString &line : lines) {
-        QRect r;
-        for (int i = offset; i <= offset + int(line.size()) + 1; ++i)
-            r |= text->characterRect(i);
-        QVERIFY(!r.isEmpty());
-        QCOMPARE(text->offsetAtPoint(text->characterRect(offset + 1).topLeft()), offset + 1);
-        int start = -1, end = -1;   // a line is a row, as a screen reader asks for it
-        QCOMPARE(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end).trimmed(), line);
-        QCOMPARE(start, offset);
-        extents << r;
-        offset += int(line.size()) + 1;
-    }
-    for (int i = 0; i < extents.size(); ++i) {
-        if (i > 0)   // top down, each a line of its own
-            QVERIFY2(extents[i].top() > extents[i - 1].top() && !flatReviewSameLine(extents[i], extents[i - 1]),
-                     qPrintable(lines[i]));
-        for (const QRect &control : controls)
-            QVERIFY2(!flatReviewSameLine(extents[i], control), qPrintable(lines[i]));
-    }
 }
 
 // Zoomed in, the table lists the samples the plot shows and no others.
@@ -364,41 +289,6 @@ void TestAccess::zoomedTableListsShownSamples()
         listed << table->cellAt(row, 0)->text(QAccessible::Name);
     listed.sort();
     QCOMPARE(listed, shown);
-}
-
-// The rows' heights: wished heights pushed below the one before and out of the bands.
-void TestAccess::placeRows_data()
-{
-    using Bands = std::vector<std::pair<int, int>>;
-    QTest::addColumn<std::vector<int>>("wished");
-    QTest::addColumn<Bands>("bands");
-    QTest::addColumn<std::vector<int>>("placed");
-    QTest::newRow("apart, no band") << std::vector{10, 17, 24} << Bands{} << std::vector{10, 17, 24};
-    QTest::newRow("one height: in turn") << std::vector{10, 10, 10} << Bands{} << std::vector{10, 11, 12};
-    QTest::newRow("a band: below it, the rest after")
-        << std::vector{18, 25, 26, 40} << Bands{{20, 30}} << std::vector{18, 30, 31, 40};
-    QTest::newRow("out of one band into the next") << std::vector{25} << Bands{{30, 35}, {20, 30}} << std::vector{35};
-    QTest::newRow("an empty band") << std::vector{5} << Bands{{0, 0}} << std::vector{5};
-}
-
-void TestAccess::placeRows()
-{
-    using Bands = std::vector<std::pair<int, int>>;
-    QFETCH(std::vector<int>, wished);
-    QFETCH(Bands, bands);
-    QFETCH(std::vector<int>, placed);
-    QCOMPARE(chart::placeRows(wished, bands), placed);
-}
-
-// The band beside a control is exactly where Orca would put a one-pixel row on its line.
-void TestAccess::sharedLineBandIsOrcasLine()
-{
-    for (const QRect &control : {QRect(0, 76, 33, 25), QRect(0, 80, 43, 16), QRect(0, 7, 10, 1), QRect(0, 50, 10, 30)}) {
-        const auto [first, end] = chart::sharedLineBand(control, 5);
-        for (int y = 0; y < 140; ++y)
-            QVERIFY2((first <= y && y < end) == flatReviewSameLine(QRect(0, y, 5, 1), control),
-                     qPrintable(QString("row at %1 beside %2+%3").arg(y).arg(control.y()).arg(control.height())));
-    }
 }
 
 QTEST_MAIN(TestAccess)

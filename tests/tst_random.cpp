@@ -611,10 +611,6 @@ void TestRandom::extremeViews()
                                                     .arg(row).arg(column).arg(place.x()).arg(place.y())));
         }
     }
-    if (QAccessibleTextInterface *text = chartAccess->textInterface()) {
-        for (int i = 0; i < text->characterCount(); ++i)
-            QVERIFY2(inRange(text->characterRect(i)), qPrintable(QString("character %1").arg(i)));
-    }
 
     // still responsive: a press retunes the curve and the chart repaints from the loop
     const int painted = form->Chart1->paintCount();

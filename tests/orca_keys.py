@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """The keyboard and Orca, Debian's screen reader, together, in a session of their own (see
 orca_speech.py for how speech is caught):
- - flat review keys right after a focus change, 120 ms apart, never move the focus and never
-   make Qt give up waiting for Orca (no keyEventError); keypad 7 (previous line) is Orca's;
- - the chart's rows read with their header, one after the other, and back one;
- - the values window: opened by its key, its shape said, its values new after a press, closed
-   by Escape;
- - Ctrl+Plus, Ctrl+arrows and Home change the samples the chart shows as the view says.
+ - flat review keys right after a focus change, 120 ms apart, are all Orca's: they never move
+   the focus and never make Qt give up waiting for Orca (no keyEventError);
+ - flat review reads the window line by line, the chart as its name, and keypad 7 goes back;
+ - the values window: opened by its key, its shape said, its rows read one after the other and
+   back one, by arrow keys and by flat review (the header line above the rows), its values new
+   after a press, closed by Escape;
+ - Ctrl+Plus, Ctrl+arrows and Home change the samples the chart lists as the view says.
 Run under dbus-run-session:
     orca_keys.py QOR OUTPUT_DIR"""
 import os
+import re
 import subprocess
 import sys
 
@@ -80,41 +82,41 @@ def run(session, out):
     # flat review right after a focus change, keys 120 ms apart, as the issue's user pressed them
     before = len(spoken())
     press("KP_Up", "KP_Left", "KP_Up", "KP_Right", delay=120)
-    said = wait_for(lambda: (lambda new: new if len(new) >= 4 else None)(spoken()[before:]), OrcaWait)
-    transcript.write("flat review keys: %s\n" % " | ".join(said or spoken()[before:]))
-    check(said is not None, "flat review: Orca answers each of four keys 120 ms apart")
+    said = wait_for(lambda: spoken()[before:], OrcaWait)
+    transcript.write("flat review keys: %s\n" % " | ".join(said or []))
+    check(said, "flat review: Orca answers the keys (it said %s)" % said)
     check(wait_for(lambda: focused_name() == "Raise P0"), "the focus stays on Raise P0 (it is on %r)" % focused_name())
     session.qor_log.flush()
     with open(session.qor_log.name, encoding="utf-8", errors="replace") as log:
         errors = [line for line in log if "keyEventError" in line]
     check(not errors, "Qt never gave up waiting for Orca (keyEventError: %s)" % errors[:2])
 
-    # the chart's rows, top down, with the header line before them; then back one with keypad 7
-    lines = []
-    for i in range(12):
-        said = step("flat review: next line", ["KP_Page_Up"], "")
-        lines.append(said[-1] if said else "")
-        if sum("°C" in line for line in lines) >= 3:
-            break
-    rows = [line for line in lines if "°C" in line]
-    first = next((i for i, line in enumerate(lines) if "°C" in line), 0)
-    check(first > 0 and lines[first - 1] == "Тул Тко", "the header line Тул Тко right before the rows (%s)" % lines)
-    check(rows[:3] == ["20 °C 20 °C", "19 °C 21 °C", "18 °C 22 °C"],
-          "the first three rows, warmest Тул first (%s)" % rows[:3])
-    check(all("Lower" not in r and "Raise" not in r for r in rows), "no row shares a line with a button")
-    step("flat review: previous line (keypad 7)", ["KP_Home"], rows[1] if len(rows) > 1 else "°C")
+    # the window line by line: the P2 row below, then back up with keypad 7 past the P0 row to
+    # the chart, which is read by its name (its top edge lies above the P0 row)
+    lines = [step("flat review: next line", ["KP_Page_Up"], "P2=10")]
+    lines.append(step("flat review: previous line (keypad 7)", ["KP_Home"], "P0=20"))
+    lines.append(step("flat review: previous line (keypad 7)", ["KP_Home"], "Heating curve chart"))
+    check(not any("°C" in said for line in lines for said in line), "flat review reads no values off the chart")
 
-    # the values window, from its key; its shape is said as it opens
+    # the values window, from its key; its shape is said as it opens, then its rows one by one
     step("values window: Ctrl+T", ["ctrl+t"], "falling")
     values = wait_for(lambda: node(Atspi.Role.DIALOG, "Values"))
     check(values is not None, "the values window is a dialog named Values")
-    step("values window: a row down", ["Down"], "79")   # Тул -39 at P0 20
+    for tul in (-39, -38, -37):
+        step("values window: a row down", ["Down"], str(tko(20, 10, tul)))
+    step("values window: back a row", ["Up"], str(tko(20, 10, -38)))
+    # flat review there reads a row a line, the header line above the first row, the shape above
+    step("values window: flat review, this line", ["KP_Up"], "-38 %d" % tko(20, 10, -38))
+    step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "-39 %d" % tko(20, 10, -39))
+    step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "-40 %d" % tko(20, 10, -40))
+    step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "Тул Тко")
+    step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "falling")
     # a press in the main window, then back: the values are new
     session.focus_window()
     step("main window: Return on Raise P0", ["Return"], "P0 21")
     subprocess.run(["xdotool", "search", "--name", "^Values", "windowfocus", "--sync"], env=session.env,
                    check=True, timeout=30)
-    step("values window: a row down after the press", ["Down"], str(tko(21, 10, -38)))
+    step("values window: a row down after the press", ["Down"], str(tko(21, 10, -37)))
     step("values window: Escape", ["Escape"], "escape")
     check(wait_for(lambda: node(Atspi.Role.DIALOG, "Values") is None
                    or not node(Atspi.Role.DIALOG, "Values").get_state_set().contains(Atspi.StateType.SHOWING)),
@@ -134,6 +136,23 @@ def run(session, out):
     check(chart_rows() == shown(21, 10, (20, 70), (-24, 11)), "keypad 7 leaves the view alone")
     press("Home")
     check(wait_for(lambda: chart_rows() == list(range(-40, 21))), "Home: the designed view again")
+
+    # Orca took each of the four flat review keys as its own command (read from its debug file,
+    # which it writes in blocks, so only now; speech alone can't tell: a key that comes while
+    # the last line is still being said cuts that line short)
+    debug = os.path.join(out, "orca-debug.txt")
+    consumed = wait_for(lambda: (lambda keys: keys if len(keys) >= 4 else None)(keypad_keys_consumed(debug)), OrcaWait)
+    check(consumed and consumed[:4] == ["KP_Up", "KP_Left", "KP_Up", "KP_Right"],
+          "Orca handled each of the four keys (the keypad keys it took: %s)" % (consumed or [])[:4])
+
+
+def keypad_keys_consumed(debug):
+    """The keypad keys Orca has taken as its commands so far, in order, from its debug file."""
+    try:
+        with open(debug, encoding="utf-8", errors="replace") as f:
+            return re.findall(r"vvvvv CONSUME ATSPI_KEY_PRESSED_EVENT: '(KP_\w+)'", f.read())
+    except FileNotFoundError:
+        return []
 
 
 if __name__ == "__main__":

@@ -28,7 +28,4 @@ esac
 (cd build && ctest --output-on-failure -j2)
 
 qor_build build-asan Debug -DQOR_SANITIZE=ON -DQOR_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-# orca_keys measures how quickly Orca answers flat review keys in QOR; a sanitized QOR answers
-# two to three times slower, so there it would measure the sanitizers. It runs in build/ above.
-echo "build-asan: orca_keys is not run here (it times Orca's answers; see test.sh)"
-QOR_RANDOM_EVENTS=${QOR_RANDOM_EVENTS:-20000} qor_ctest_sanitized build-asan -E '^orca_keys$'
+QOR_RANDOM_EVENTS=${QOR_RANDOM_EVENTS:-20000} qor_ctest_sanitized build-asan

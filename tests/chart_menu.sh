@@ -12,10 +12,7 @@ rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
 . "$(dirname "$0")/xlib.sh"
 require_tools Xvfb xdotool xwininfo import convert
 
-read -r _ left top right bottom < <("$curve_pixels" --plot 2>>"$out/curve_pixels.log") \
-    || abort "curve_pixels --plot failed"
-cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
-"$curve_pixels" 20 10 >"$out/start.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+read_plot
 
 start_xvfb
 start_qor

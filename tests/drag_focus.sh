@@ -13,11 +13,8 @@ rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
 . "$(dirname "$0")/xlib.sh"
 require_tools Xvfb xdotool xwininfo import convert compare xclip xmessage openbox
 
-read -r _ left top right bottom < <("$curve_pixels" --plot 2>>"$out/curve_pixels.log") \
-    || abort "curve_pixels --plot failed"
-cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+read_plot
 chart_rect=841x457+168+24   # Chart1 in the window, as Unit1.ui places it
-"$curve_pixels" 20 10 >"$out/start.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
 
 at() { xdotool mousemove $(($1 + wx)) $(($2 + wy)) || abort "xdotool mousemove failed"; }
 park() { xdotool mousemove 1599 999; }

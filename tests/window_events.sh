@@ -12,11 +12,8 @@ rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
 . "$(dirname "$0")/xlib.sh"
 require_tools Xvfb xdotool xwininfo import convert
 
-read -r _ left top right bottom < <("$curve_pixels" --plot 2>>"$out/curve_pixels.log") \
-    || abort "curve_pixels --plot failed"
+read_plot
 # window-relative points in the plot: the drags below
-cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
-"$curve_pixels" 20 10 >"$out/start.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
 zoom=($((left + 120)) $((top + 60)) $((cx + 150)) $((cy + 100)))
 "$curve_pixels" 20 10 --zoom "${zoom[@]}" >"$out/zoomed.txt" 2>>"$out/curve_pixels.log" \
     || abort "curve_pixels --zoom failed"

@@ -146,6 +146,15 @@ check_shot() {
 
 screenshot() { import -window root "$1" 2>>"$out/import.log"; }
 
+# read_plot: the plot's edges in the window (left top right bottom) and its middle (cx cy), and
+# the designed curve's pixels in $out/start.txt, both from $curve_pixels.
+read_plot() {
+    read -r _ left top right bottom < <("$curve_pixels" --plot 2>>"$out/curve_pixels.log") \
+        || abort "curve_pixels --plot failed"
+    cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+    "$curve_pixels" 20 10 >"$out/start.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+}
+
 # await_curve NAME [SECONDS]: screenshots until the screen matches NAME.txt; 1 if it never did.
 await_curve() {
     local name=$1 end

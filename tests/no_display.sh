@@ -80,7 +80,7 @@ check "QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY unset" '^qor: cannot connect to 
 check "QT_QPA_PLATFORM=eglfs with no graphics device" '^qor: the Qt platform "eglfs" could not start; Qt: ' \
     "${plain[@]}" QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=none "$qor"
 check "QT_QPA_PLATFORM=linuxfb with no framebuffer" '^qor: the Qt platform "linuxfb" has no screen' \
-    "${plain[@]}" QT_QPA_PLATFORM=linuxfb:fb=$work/no-fb "$qor"
+    "${plain[@]}" "QT_QPA_PLATFORM=linuxfb:fb=$work/no-fb" "$qor"
 # the plugin's chatter about what it opened is not the cause
 check "-platform minimalegl with no graphics device" \
     '^qor: the Qt platform "minimalegl" could not start; Qt: Could not initialize egl display$' \

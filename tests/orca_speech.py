@@ -6,6 +6,7 @@ a silent one of our own that writes each utterance to said.txt (the debug file i
 Run under dbus-run-session:
     orca_speech.py QOR OUTPUT_DIR"""
 import os
+import shlex
 import subprocess
 import sys
 
@@ -27,7 +28,7 @@ def start_silent_speech(session, out):
         f.write('AddModule "silent" "sd_generic" "silent.conf"\nDefaultModule silent\n' + audio)
     with open(os.path.join(conf, "modules", "silent.conf"), "w") as f:
         # each utterance, as the speech server gets it, one line in said.txt
-        f.write(r'GenericExecuteSynth "echo \'$DATA\' >> %s"' % os.path.join(out, "said.txt") + "\n"
+        f.write(r'GenericExecuteSynth "echo \'$DATA\' >> %s"' % shlex.quote(os.path.join(out, "said.txt")) + "\n"
                 + 'GenericLanguage "en" "en" "utf-8"\nAddVoice "en" "MALE1" "silent"\n' + audio)
     socket = os.path.join(out, "speechd.sock")
     if os.path.exists(socket):

@@ -42,13 +42,13 @@ void TestCommandLine::answers_data()
     QTest::addColumn<QString>("stdoutPattern");   // the whole of standard output matches
     QTest::addColumn<QString>("line");            // the one line on standard error, or none
 
-    const QString helpPattern = QStringLiteral("^Usage: \\S*qor \\[options\\]\\n(.*\\n)*"
+    const QString helpPattern = QStringLiteral("^Usage: [^\\n]*qor \\[options\\]\\n(.*\\n)*"
                                                "  --p0 <n> .*\\n(.*\\n)*  --export <file> .*\\n(.*\\n)*$");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << helpPattern << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << helpPattern << QString();
     // and Qt's own options, which --help leaves out
     QTest::newRow("--help-all") << QStringList{"--help-all"} << 0
-                                << QStringLiteral("^Usage: \\S*qor \\[options\\]\\n(.*\\n)*  --p0 <n> .*\\n(.*\\n)*"
+                                << QStringLiteral("^Usage: [^\\n]*qor \\[options\\]\\n(.*\\n)*  --p0 <n> .*\\n(.*\\n)*"
                                                   "  -platform <value> .*\\n(.*\\n)*.*-reverse.*\\n(.*\\n)*$")
                                 << QString();
     QTest::newRow("help after a value") << QStringList{"--p0", "50", "--help"} << 0 << helpPattern << QString();

@@ -5,7 +5,6 @@
 // samples as a table. The same seen from outside, over AT-SPI, is atspi_tree.py.
 #include "TApplication.h"
 #include "TChart.h"
-#include "TChartAccessible.h"
 #include "chartdriver.h"
 #include "localenumbers.h"
 #include "Unit1.h"

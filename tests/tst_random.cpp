@@ -18,6 +18,7 @@
 
 #include <QtTest>
 #include <QAccessible>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
@@ -375,9 +376,11 @@ private:
     Rng m_rng;
 };
 
-// Windows with an event loop of their own would stop the run: the error box that an exception
-// escaping a handler opens (noted, as a failure), and Qt's own popups such as the scroll bars'
-// context menu (closed, as a user would).
+// Windows with an event loop of their own would stop the run, and a modal one would block all
+// input after it: the error box that an exception escaping a handler opens (noted, as a
+// failure); the dialogs a command opens, from its key or from the chart's menu, such as Save's
+// file dialog, Print's and the design point's (cancelled, as a user would); and popups such as
+// the chart's menu and the scroll bars' (closed, as a user would).
 class ErrorBoxWatch : public QObject
 {
 public:
@@ -386,9 +389,12 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 seen << box->text();
                 box->reject();
+            } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                dialog->reject();
             }
         });
         m_timer.start(1);

@@ -598,8 +598,8 @@ void TestRandom::extremeViews()
           qPrintable(rangeText(form->Chart1->view().x)),
           qPrintable(rangeText(form->Chart1->view().y)), slowest);
 
-    // a screen reader asking for every cell and every character's place: each answers with a
-    // place an int can hold (the sanitizer build traps an overflow)
+    // a screen reader asking for every cell the chart lists: each answers with a place an int
+    // can hold (the sanitizer build traps an overflow)
     QAccessibleInterface *chartAccess = QAccessible::queryAccessibleInterface(form->Chart1);
     QVERIFY(chartAccess);
     QAccessibleTableInterface *table = chartAccess->tableInterface();

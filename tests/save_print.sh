@@ -38,7 +38,10 @@ wait_file() {
     done
 }
 
-# save_as NAME: Ctrl+S, the file name typed over the proposed one, Return.
+# save_as NAME: Ctrl+S, the file's name typed over the proposed one, Return: a file in the
+# folder the dialog opens, the home folder. Only the name is typed: xdotool types a letter the
+# keyboard map lacks (the ü of a build folder's path) by remapping a key for a moment, which a
+# slow program reads after the map has changed back.
 save_as() {
     focus_qor
     xdotool key ctrl+s
@@ -49,7 +52,7 @@ save_as() {
 start_qor --p0 23 --p2 14
 
 # the table, as the program writes it for the same values
-save_as "$HOME/saved.tsv"
+save_as saved.tsv
 if wait_file "$HOME/saved.tsv"; then
     if cmp -s "$HOME/saved.tsv" <(env -i PATH=/usr/bin:/bin "$qor" --table --p0 23 --p2 14); then
         pass "Ctrl+S saved the table of P0=23, P2=14"
@@ -59,7 +62,7 @@ if wait_file "$HOME/saved.tsv"; then
 fi
 
 # a picture, its type chosen by the name
-save_as "$HOME/saved.png"
+save_as saved.png
 wait_file "$HOME/saved.png" && { file "$HOME/saved.png" | grep -q 'PNG image data, 841 x 457' \
     && pass "Ctrl+S saved the chart as a PNG" || failed "not the chart's PNG: $(file "$HOME/saved.png")"; }
 
@@ -86,7 +89,7 @@ fi
 # A save that fails part way (the disk as good as full): a message box, the old file kept.
 printf 'old' >"$HOME/keep.svg"
 prlimit --pid "$qor_pid" --fsize=1024 || abort "prlimit failed"
-save_as "$HOME/keep.svg"
+save_as keep.svg
 end=$(deadline 15)
 box=
 until [ -n "$box" ] || [ "$(now)" -gt "$end" ]; do

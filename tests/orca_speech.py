@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""What Orca, Debian's screen reader, says while a user works the window by keyboard: its speech
-goes to its debug file (no sound device needed), read here after each key. Start, Tab, Return,
-Tab, Return, then flat review of the current line. What it says is taken from the speech server,
-a silent one of our own that writes each utterance to said.txt (the debug file is written late).
+"""What Orca, Debian's screen reader, says while a user works the window by keyboard: Start, Tab,
+Return, Tab, Return, then flat review of the current line; and what its braille display shows
+after each press. What it says is taken from the speech server, a silent one of our own that
+writes each utterance to said.txt, after each key; what braille shows, from Orca's debug file
+(written late, so read at the end; no braille device needed).
 Run under dbus-run-session:
     orca_speech.py QOR OUTPUT_DIR"""
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -113,6 +115,33 @@ def run(session, out):
     # flat review (keypad 8, KP_Up: the current line) reads the new value; the walk through the
     # window's lines is orca_keys.py's
     step("flat review: current line", ["KP_Up"], "P2=11 Lower P2 Raise P2")
+
+    # Braille: what the display shows after each Return, until the next key (from Orca's debug
+    # file, which it writes late): the new value, not an empty line or the button's old label.
+    debug = os.path.join(out, "orca-debug.txt")
+    shown = wait_for(lambda: (lambda rows: rows if len(rows) >= 2 else None)(braille_after(debug, "Return")), OrcaWait)
+    shown = shown or braille_after(debug, "Return")
+    print("braille after each Return, until the next key: %s" % shown, flush=True)
+    check(shown == ["P0 21", "P2 11"], "braille shows the new value after each press, until the next key")
+
+
+def braille_after(debug, key):
+    """For each press of `key` that another key followed, the last braille line Orca showed
+    before that next key, from its debug file."""
+    try:
+        with open(debug, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except FileNotFoundError:
+        return []
+    shown, pressed, line = [], False, None
+    for event in re.finditer(r"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(\w+)'|BRAILLE LINE:  '(.*)'", text):
+        if event.group(1) is not None:
+            if pressed:
+                shown.append(line)
+            pressed, line = event.group(1) == key, None
+        else:
+            line = event.group(2)
+    return shown
 
 
 if __name__ == "__main__":

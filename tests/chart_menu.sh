@@ -119,12 +119,7 @@ focus_qor
 xdotool key Menu
 await_menu 5 >/dev/null || failed "Menu opened no menu"
 xdotool key Up Return
-end=$(deadline 5)
-until xdotool search --onlyvisible --name '^Keys and mouse$' >/dev/null 2>&1; do
-    [ "$(now)" -lt "$end" ] || break
-    sleep 0.05
-done
-if xdotool search --onlyvisible --name '^Keys and mouse$' >/dev/null 2>&1; then
+if await_window "Keys and mouse" 5; then
     pass "Up and Return in the menu open \"Keys and mouse\""
 else
     failed "Up and Return in the menu did not open \"Keys and mouse\""

@@ -142,11 +142,8 @@ xdotool windowactivate --sync "$win" || abort "could not activate the window"
 await_curve start || abort "the starting curve is not shown under openbox"
 xmessage -geometry -0-0 other >/dev/null 2>&1 &
 load_pids+=" $!"
-end=$(deadline 10)
-until other=$(xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null); do
-    [ "$(now)" -lt "$end" ] || abort "no xmessage window"
-    sleep 0.05
-done
+await_window xmessage || abort "no xmessage window"
+other=$found
 xdotool windowactivate --sync "$win" || abort "could not activate the window"
 cut_drag 1 "zoom, another window activated" xdotool windowactivate --sync "$other"
 xdotool windowactivate --sync "$win"

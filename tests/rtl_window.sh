@@ -71,20 +71,17 @@ one_run() {
 # grab_values NAME: opens the values window with Ctrl+T and grabs it, once it is painted and
 # holds still, into NAME-values.png.
 grab_values() {
-    local values end shot=$out/$1-values.png last=$out/$1-values-last.png
+    local end shot=$out/$1-values.png last=$out/$1-values-last.png
     rm -f "$shot" "$last"
     xdotool key ctrl+t || abort "xdotool key failed"
+    await_window Values || return 1
     end=$(deadline 10)
-    until values=$(xdotool search --onlyvisible --name '^Values$' 2>/dev/null); do
-        [ "$(now)" -lt "$end" ] || return 1
-        sleep 0.05
-    done
     # painted: more than one colour; holding still: the same as 100 ms before
     until [ -s "$last" ] && [ "$(convert "$shot" -format %k info: 2>/dev/null)" -gt 1 ] \
         && [ "$(compare -metric AE "$last" "$shot" /dev/null 2>&1)" = 0 ]; do
         [ "$(now)" -lt "$end" ] || return 1
         [ -s "$shot" ] && mv "$shot" "$last"
-        import -window "$values" "$shot" 2>>"$out/import.log"
+        import -window "$found" "$shot" 2>>"$out/import.log"
         sleep 0.1
     done
 }

@@ -19,12 +19,8 @@ cd "$HOME" || abort "no home"
 
 # wait_window TITLE: waits for a visible window titled exactly TITLE; sets `dialog`.
 wait_window() {
-    local end
-    end=$(deadline 15)
-    until dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -v "^$win\$" | head -n1) && [ -n "$dialog" ]; do
-        [ "$(now)" -lt "$end" ] || { failed "no window \"$1\" within 15s"; return 1; }
-        sleep 0.05
-    done
+    await_window "$1" 15 || { failed "no window \"$1\" within 15s"; return 1; }
+    dialog=$found
     timeout 5 xdotool windowfocus --sync "$dialog" || { failed "could not focus \"$1\""; return 1; }
 }
 

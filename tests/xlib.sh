@@ -89,6 +89,18 @@ start_qor() {
     wy=$(echo "$info" | sed -n 's/^ *Absolute upper-left Y: *//p')
 }
 
+# await_window TITLE [SECONDS]: waits for a visible window titled exactly TITLE, other than
+# QOR's main window; sets `found` to its id, or returns 1 if none came within SECONDS (10).
+await_window() {
+    local end
+    end=$(deadline "${2:-10}")
+    until found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -v "^${win:-none}\$" | head -n1) \
+        && [ -n "$found" ]; do
+        [ "$(now)" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
 # Nothing gives the window the focus without a window manager.
 focus_qor() {
     timeout 5 xdotool windowfocus --sync "$win" || abort "could not give the window the focus"

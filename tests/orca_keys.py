@@ -16,7 +16,7 @@ import subprocess
 import sys
 
 from atspi_session import Atspi, check, descendants, run_checks, wait_for
-from orca_speech import OrcaWait, start_orca
+from orca_speech import OrcaWait, orca_debug, start_orca
 
 
 def main(qor, out):
@@ -140,19 +140,15 @@ def run(session, out):
     # Orca took each of the four flat review keys as its own command (read from its debug file,
     # which it writes in blocks, so only now; speech alone can't tell: a key that comes while
     # the last line is still being said cuts that line short)
-    debug = os.path.join(out, "orca-debug.txt")
-    consumed = wait_for(lambda: (lambda keys: keys if len(keys) >= 4 else None)(keypad_keys_consumed(debug)), OrcaWait)
+    consumed = wait_for(lambda: (lambda keys: keys if len(keys) >= 4 else None)(keypad_keys_consumed(orca_debug(out))),
+                        OrcaWait)
     check(consumed and consumed[:4] == ["KP_Up", "KP_Left", "KP_Up", "KP_Right"],
           "Orca handled each of the four keys (the keypad keys it took: %s)" % (consumed or [])[:4])
 
 
-def keypad_keys_consumed(debug):
-    """The keypad keys Orca has taken as its commands so far, in order, from its debug file."""
-    try:
-        with open(debug, encoding="utf-8", errors="replace") as f:
-            return re.findall(r"vvvvv CONSUME ATSPI_KEY_PRESSED_EVENT: '(KP_\w+)'", f.read())
-    except FileNotFoundError:
-        return []
+def keypad_keys_consumed(text):
+    """The keypad keys Orca has taken as its commands, in order, from its debug file's text."""
+    return re.findall(r"vvvvv CONSUME ATSPI_KEY_PRESSED_EVENT: '(KP_\w+)'", text)
 
 
 if __name__ == "__main__":

@@ -43,6 +43,16 @@ def start_silent_speech(session, out):
     session.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
 
+def orca_debug(out):
+    """What Orca (started by start_orca) has written to its debug file so far: it writes in
+    blocks, so a line may come well after the event it tells of."""
+    try:
+        with open(os.path.join(out, "orca-debug.txt"), encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
 def start_orca(session, out, debug_file=True):
     """Orca with its speech caught, for a session whose application is already up; returns a
     function giving what Orca has said so far, an utterance a line. Orca runs once per user: one
@@ -118,21 +128,16 @@ def run(session, out):
 
     # Braille: what the display shows after each Return, until the next key (from Orca's debug
     # file, which it writes late): the new value, not an empty line or the button's old label.
-    debug = os.path.join(out, "orca-debug.txt")
-    shown = wait_for(lambda: (lambda rows: rows if len(rows) >= 2 else None)(braille_after(debug, "Return")), OrcaWait)
-    shown = shown or braille_after(debug, "Return")
+    shown = wait_for(lambda: (lambda rows: rows if len(rows) >= 2 else None)(braille_after(orca_debug(out), "Return")),
+                     OrcaWait)
+    shown = shown or braille_after(orca_debug(out), "Return")
     print("braille after each Return, until the next key: %s" % shown, flush=True)
     check(shown == ["P0 21", "P2 11"], "braille shows the new value after each press, until the next key")
 
 
-def braille_after(debug, key):
+def braille_after(text, key):
     """For each press of `key` that another key followed, the last braille line Orca showed
-    before that next key, from its debug file."""
-    try:
-        with open(debug, encoding="utf-8", errors="replace") as f:
-            text = f.read()
-    except FileNotFoundError:
-        return []
+    before that next key, from its debug file's text."""
     shown, pressed, line = [], False, None
     for event in re.finditer(r"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(\w+)'|BRAILLE LINE:  '(.*)'", text):
         if event.group(1) is not None:

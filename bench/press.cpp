@@ -6,9 +6,10 @@
 //   bench_press --paints           chart paints per press, the window shown and its events run
 //   bench_press --callgrind presses  presses inside qor_bench_presses() for callgrind's
 //   bench_press --callgrind fills    --toggle-collect (fills inside qor_bench_fills())
-#include "TApplication.h"
-#include "TChart.h"
-#include "Unit1.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "form/Unit1.h"
+#include "tools/tools.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -104,6 +105,7 @@ int main(int argc, char **argv)
     TApplication app(argc, argv);
     prepareApplication();
     TForm1 window;
+    installTools(window);
     Unit1::Form1 = form = &window;
     QImage image(window.Chart1->size(), QImage::Format_RGB32);
     target = &image;

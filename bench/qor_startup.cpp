@@ -1,9 +1,9 @@
 // QOR's own start-up (application, Form1, FormCreate, event loop), ending once the first paint
 // is on the display. The curve must have been painted by then.
-#include "TApplication.h"
-#include "TChart.h"
-#include "Unit1.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
 #include "firstpaint.h"
+#include "form/Unit1.h"
 
 int main(int argc, char **argv)
 {

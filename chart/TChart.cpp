@@ -1,10 +1,10 @@
-#include "TChart.h"
+#include "chart/TChart.h"
 
-#include "TChartAccessible.h"
-#include "designfont.h"
-#include "readout.h"
-#include "reference.h"
-#include "samplehit.h"
+#include "chart/designfont.h"
+#include "chart/private/TChartAccessible.h"
+#include "chart/private/reference.h"
+#include "chart/readout.h"
+#include "chart/samplehit.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -18,12 +18,12 @@
 // alone has the legend row, the tooltip, the table and what screen readers hear.
 #pragma once
 
-#include "TFastLineSeries.h"
-#include "backgroundlayer.h"
-#include "labelcache.h"
-#include "chartgeometry.h"
-#include "chartview.h"
-#include "scale.h"
+#include "chart/TFastLineSeries.h"
+#include "chart/backgroundlayer.h"
+#include "chart/chartgeometry.h"
+#include "chart/labelcache.h"
+#include "chart/scale/chartview.h"
+#include "chart/scale/scale.h"
 
 #include <QColor>
 #include <QFont>

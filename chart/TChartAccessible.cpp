@@ -1,8 +1,8 @@
-#include "TChartAccessible.h"
+#include "chart/private/TChartAccessible.h"
 
-#include "TChart.h"
-#include "localenumbers.h"
-#include "readout.h"
+#include "chart/TChart.h"
+#include "chart/readout.h"
+#include "chart/scale/localenumbers.h"
 
 #include <QPointer>
 

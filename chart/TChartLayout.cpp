@@ -1,8 +1,8 @@
 // Where everything of the chart goes, for its current size, settings, view and data. The title,
 // the legend and the axes each take their room from what is left of the chart, in that order.
-#include "TChart.h"
+#include "chart/TChart.h"
 
-#include "chartmetrics.h"
+#include "chart/private/chartmetrics.h"
 
 #include <QFontMetrics>
 

@@ -2,9 +2,9 @@
 // behind the curve is drawn from a BackgroundLook alone (backgroundlayer.h), so that it can come from a
 // kept image; the curve, the zoom rectangle and the legend, which change with every press, are
 // drawn each time.
-#include "TChart.h"
-#include "chartmetrics.h"
-#include "clip.h"
+#include "chart/TChart.h"
+#include "chart/private/chartmetrics.h"
+#include "chart/scale/clip.h"
 
 #include <QPainter>
 #include <QPaintEvent>

@@ -3,7 +3,7 @@
 // the repaint itself happens later, once, from the event loop.
 #pragma once
 
-#include "tcolor.h"
+#include "chart/tcolor.h"
 
 #include <QString>
 #include <Qt>

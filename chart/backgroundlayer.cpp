@@ -1,6 +1,6 @@
-#include "backgroundlayer.h"
+#include "chart/backgroundlayer.h"
 
-#include "labelcache.h"
+#include "chart/labelcache.h"
 
 #include <QPaintEngine>
 

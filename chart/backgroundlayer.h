@@ -4,7 +4,7 @@
 // look, on an equal kind of image, has the same pixels.
 #pragma once
 
-#include "chartgeometry.h"
+#include "chart/chartgeometry.h"
 
 #include <QColor>
 #include <QFont>

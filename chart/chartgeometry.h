@@ -3,7 +3,7 @@
 // The mouse and the tooltip use the same maps, so they always agree with what is on screen.
 #pragma once
 
-#include "scale.h"
+#include "chart/scale/scale.h"
 
 #include <QLine>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "designfont.h"
+#include "chart/designfont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

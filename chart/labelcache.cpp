@@ -1,6 +1,6 @@
-#include "labelcache.h"
+#include "chart/labelcache.h"
 
-#include "localenumbers.h"
+#include "chart/scale/localenumbers.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "readout.h"
+#include "chart/readout.h"
 
-#include "localenumbers.h"
+#include "chart/scale/localenumbers.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // functions of the points and the axis titles.
 #pragma once
 
-#include "TFastLineSeries.h"
-#include "samplehit.h"
+#include "chart/TFastLineSeries.h"
+#include "chart/samplehit.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "reference.h"
+#include "chart/private/reference.h"
 
-#include "localenumbers.h"
+#include "chart/scale/localenumbers.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "samplehit.h"
+#include "chart/samplehit.h"
 
 
 namespace chart {

@@ -2,8 +2,8 @@
 // so it follows zoom and pan exactly as painting does.
 #pragma once
 
-#include "TFastLineSeries.h"
-#include "scale.h"
+#include "chart/TFastLineSeries.h"
+#include "chart/scale/scale.h"
 
 #include <QPointF>
 #include <QRect>

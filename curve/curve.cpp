@@ -1,12 +1,6 @@
-#include "curve.h"
+#include "curve/curve.h"
 
 namespace curve {
-
-StartValues &Start()
-{
-    static StartValues values;
-    return values;
-}
 
 std::string DisplayText(std::string_view name, int value)
 {

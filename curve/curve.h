@@ -16,13 +16,11 @@ inline constexpr int ParamMax = 50;
 inline constexpr int StartP0 = 20;
 inline constexpr int StartP2 = 10;
 
-// The values the window starts with: StartP0 and StartP2 unless the command line chose others
-// before the window was created.
+// The values a window starts with: StartP0 and StartP2 unless the command line chose others.
 struct StartValues {
     int P0 = StartP0;
     int P2 = StartP2;
 };
-StartValues &Start();
 
 inline constexpr int TulFirst = -40;
 inline constexpr int TulLast = 20;

@@ -1,4 +1,4 @@
-#include "designpoint.h"
+#include "curve/designpoint.h"
 
 #include <algorithm>
 #include <cstdlib>

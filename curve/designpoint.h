@@ -3,7 +3,7 @@
 // ParamMin..ParamMax is a candidate; the answer is the one whose curve comes nearest.
 #pragma once
 
-#include "curve.h"
+#include "curve/curve.h"
 
 #include <optional>
 #include <vector>

@@ -3,7 +3,7 @@
 // mapped to pixels through the chart's maps as they are when the drag begins.
 #pragma once
 
-#include "TChart.h"
+#include "chart/TChart.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -2,11 +2,11 @@
 // panned and restored, and the window is closed. The exit status is the program's own (0),
 // or 3 when something on the way was not as expected. clean_exit.sh runs it, also under
 // valgrind.
-#include "TApplication.h"
-#include "TChart.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "chart/TFastLineSeries.h"
 #include "chartdriver.h"
-#include "TFastLineSeries.h"
-#include "Unit1.h"
+#include "form/Unit1.h"
 
 #include <QCoreApplication>
 #include <QTest>

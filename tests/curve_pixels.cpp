@@ -18,9 +18,9 @@
 // --plot prints only the plot's rectangle in the window: "plot LEFT TOP RIGHT BOTTOM".
 // The samples come from the formula written out here, not from the curve library, so a wrong
 // curve in the program can't hide behind the same mistake in the test.
-#include "TApplication.h"
-#include "TChart.h"
-#include "Unit1.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "form/Unit1.h"
 
 #include <QApplication>
 #include <QLineF>

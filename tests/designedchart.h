@@ -2,9 +2,9 @@
 // tst_window checks these settings against the chart that Unit1.ui makes, so they can't drift.
 #pragma once
 
-#include "TChart.h"
-#include "TFastLineSeries.h"
-#include "curve.h"
+#include "chart/TChart.h"
+#include "chart/TFastLineSeries.h"
+#include "curve/curve.h"
 
 #include <QCoreApplication>
 #include <QImage>

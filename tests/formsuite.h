@@ -3,8 +3,8 @@
 // main window, shown and active as after start-up, closed after it.
 #pragma once
 
-#include "TApplication.h"
-#include "Unit1.h"
+#include "app/TApplication.h"
+#include "form/Unit1.h"
 #include "testsupport.h"
 
 #include <QObject>

@@ -2,9 +2,10 @@
 // hold, the red of the curve, and counting a chart's paints without fixed sleeps.
 #pragma once
 
-#include "TChart.h"
-#include "Unit1.h"
-#include "curve.h"
+#include "chart/TChart.h"
+#include "curve/curve.h"
+#include "form/Unit1.h"
+#include "tools/tools.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,11 +16,12 @@
 #include <memory>
 #include <vector>
 
-// A new main window, shown and active as after start-up (Unit1::Form1 points to it); null when
-// the window system didn't make it active in time.
-inline std::unique_ptr<TForm1> showDesignedForm()
+// A new main window with its commands, shown and active as after start-up (Unit1::Form1 points
+// to it); null when the window system didn't make it active in time.
+inline std::unique_ptr<TForm1> showDesignedForm(curve::StartValues start = {})
 {
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TForm1>(start);
+    installTools(*form);
     Unit1::Form1 = form.get();
     form->show();
     form->activateWindow();

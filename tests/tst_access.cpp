@@ -3,14 +3,14 @@
 // ">>" say nothing), the labels that name and show what they change, the new value announced on
 // the focused button after every press, and a chart that describes its shape and lists its
 // samples as a table. The same seen from outside, over AT-SPI, is atspi_tree.py.
-#include "TApplication.h"
-#include "TChart.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "chart/scale/localenumbers.h"
 #include "chartdriver.h"
-#include "localenumbers.h"
-#include "Unit1.h"
+#include "curve/curve.h"
+#include "form/Unit1.h"
 #include "formsuite.h"
 #include "testsupport.h"
-#include "curve.h"
 #include "userlocale.h"
 
 #include <QtTest>

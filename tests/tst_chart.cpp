@@ -1,9 +1,9 @@
 // The chart widget: legend rows, mouse zoom, restore and pan, deep zoom, and what it paints.
-#include "designedchart.h"
+#include "chart/designfont.h"
+#include "chart/scale/localenumbers.h"
 #include "chartdriver.h"
+#include "designedchart.h"
 #include "testsupport.h"
-#include "localenumbers.h"
-#include "designfont.h"
 
 #include <QtTest>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 // The view's navigation on its own, with no widget: zoom and pan steps in data units, and the
 // mouse's drags in pixels over a fixed plot (x 0..100 on pixels 50..450, y -45..25 on 350..50).
-#include "chartview.h"
+#include "chart/scale/chartview.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The command line as a user meets it: every option and every kind of mistake answered in one
 // line with the right status and no window, the table on standard output, and the start values
 // reaching the window.
-#include "TApplication.h"
-#include "TChart.h"
-#include "Unit1.h"
-#include "curve.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "curve/curve.h"
+#include "form/Unit1.h"
 #include "qorprocess.h"
 
 #include <QtTest>
@@ -159,10 +159,8 @@ void TestCommandLine::tableIsTheCurve()
 // The same bytes as the window's copy key, in a German session too (locale-aware numbers).
 void TestCommandLine::tableIsTheClipboardText()
 {
-    curve::Start() = {23, 14};
-    TForm1 form;
+    TForm1 form({23, 14});
     const QString clipboard = form.Chart1->tableText();
-    curve::Start() = {};
     for (const QString &lang : {QStringLiteral("C"), QStringLiteral("de_DE.UTF-8")}) {
         const QorRun run = runQor({"--table", "--p0", "23", "--p2", "14"}, {"LANG=" + lang, "LC_ALL=" + lang});
         QCOMPARE(run.status, 0);
@@ -198,9 +196,7 @@ void TestCommandLine::translated()
 // The values chosen on the command line are the window's first: labels, curve and the steps.
 void TestCommandLine::startValuesReachTheWindow()
 {
-    curve::Start() = {50, 0};
-    auto form = std::make_unique<TForm1>();
-    curve::Start() = {};
+    auto form = std::make_unique<TForm1>(curve::StartValues{50, 0});
     QCOMPARE(Unit1::P0, 50);
     QCOMPARE(Unit1::P2, 0);
     QCOMPARE(form->lbP0->text(), QStringLiteral("P0=50"));

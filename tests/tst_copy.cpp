@@ -1,15 +1,15 @@
 // The window's own keys beyond the buttons: the copy key puts the current curve on the clipboard
 // as a table and a picture, Home restores the axes after a zoom or pan. Neither moves the focus,
 // presses a button or repaints the chart.
-#include "TApplication.h"
-#include "TChart.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "chart/TFastLineSeries.h"
 #include "chartdriver.h"
-#include "TFastLineSeries.h"
-#include "Unit1.h"
+#include "curve/curve.h"
+#include "form/Unit1.h"
 #include "formsuite.h"
 #include "testsupport.h"
 #include "userlocale.h"
-#include "curve.h"
 
 #include <QtTest>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // The curve formula, its limits, the sweep and the parameter steps.
-#include "curve.h"
+#include "curve/curve.h"
 
 #include <QtTest>
 

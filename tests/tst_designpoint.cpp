@@ -1,6 +1,6 @@
 // The design-point solver: named cases with their answers, and a sweep over many requests
 // checked against a search of all 51 x 51 pairs written from the rules, not from the solver.
-#include "designpoint.h"
+#include "curve/designpoint.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 // `qor --export` with no display at all: the PNG is the window's chart pixel for pixel, the SVG
 // and the PDF read by programs of their own show the curve where the PNG has it, the tables are
 // the clipboard's text and RFC 4180 CSV; and the window's Save writes the chart as it shows now.
-#include "TApplication.h"
-#include "TChart.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
 #include "chartdriver.h"
-#include "Unit1.h"
-#include "chartfile.h"
-#include "curve.h"
+#include "curve/curve.h"
+#include "form/Unit1.h"
 #include "qorprocess.h"
 #include "testsupport.h"
+#include "tools/chartfile.h"
 
 #include <QtTest>
 #include <QImageReader>
@@ -114,9 +114,7 @@ void TestExport::pngIsTheWindowsChart()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray());
 
-    curve::Start() = {p0, p2};
-    const std::unique_ptr<TForm1> form = showDesignedForm();
-    curve::Start() = {};
+    const std::unique_ptr<TForm1> form = showDesignedForm({p0, p2});
     QVERIFY(form);
     const QImage shown = rgb(form->Chart1->grab().toImage());
     const QImage exported = rgb(QImage(file));
@@ -198,9 +196,7 @@ void TestExport::svgAndPdfShowTheCurve()
 
 void TestExport::tables()
 {
-    curve::Start() = {7, 33};
-    TForm1 form;
-    curve::Start() = {};
+    TForm1 form({7, 33});
 
     const QorRun tsv = runQor({"--export", path("t.tsv"), "--p0", "7", "--p2", "33"});
     QCOMPARE(tsv.status, 0);

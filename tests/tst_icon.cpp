@@ -1,7 +1,7 @@
 // The window carries the program's icon at the sizes window managers draw it in, and the application
 // names the desktop entry that the install puts beside it and the version the project sets.
-#include "TApplication.h"
-#include "Unit1.h"
+#include "app/TApplication.h"
+#include "form/Unit1.h"
 
 #include <QtTest>
 #include <QIcon>

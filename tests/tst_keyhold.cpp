@@ -2,7 +2,7 @@
 // presses alone (detectable auto-repeat) or in release/press pairs, marked by Qt or not, handled
 // while the key is still down or only after it was let go; and presses typed within one
 // millisecond, which Qt marks as repeats too.
-#include "keyhold.h"
+#include "form/keyhold.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 // The keyboard's way through the window: which keys reach the window-wide commands and which are
 // left to a screen reader (the keypad), zoom, pan and restore by key, the values window with its
 // table, copying and what copying says, and the focus mark from the first frame.
-#include "TApplication.h"
-#include "TChart.h"
-#include "Unit1.h"
-#include "curvevalues.h"
-#include "localenumbers.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "chart/scale/localenumbers.h"
+#include "form/Unit1.h"
 #include "testsupport.h"
+#include "tools/private/curvevalues.h"
+#include "tools/private/valueswindow.h"
 #include "userlocale.h"
-#include "valueswindow.h"
 
 #include <QtTest>
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // The chart's number format in the user's locale: one table across locales, the system locale
 // as the environment sets it, and no dependence on the C library's locale.
-#include "localenumbers.h"
+#include "chart/scale/localenumbers.h"
 
 #include <QtTest>
 

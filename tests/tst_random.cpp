@@ -5,15 +5,15 @@
 // The run is reproducible: QOR_RANDOM_SEED and QOR_RANDOM_EVENTS choose it (defaults below);
 // the seed is printed at the start, and a failure names the seed, the event number and the
 // events that led up to it.
-#include "TApplication.h"
-#include "TChart.h"
-#include "TFastLineSeries.h"
-#include "Unit1.h"
-#include "curve.h"
-#include "localenumbers.h"
-#include "scale.h"
-#include "testsupport.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "chart/TFastLineSeries.h"
+#include "chart/scale/localenumbers.h"
+#include "chart/scale/scale.h"
 #include "chartdriver.h"
+#include "curve/curve.h"
+#include "form/Unit1.h"
+#include "testsupport.h"
 #include "windowinput.h"
 
 #include <QtTest>

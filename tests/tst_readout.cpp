@@ -1,13 +1,13 @@
 // The readout under the mouse: which sample the pointer picks through the chart's maps (at a
 // point, between points, on a run, outside the plot, after zoom and pan), its text, and the
 // tooltip that shows it: only while the mouse rests with no button held, never in a drag.
-#include "designedchart.h"
+#include "app/TApplication.h"
+#include "chart/readout.h"
+#include "chart/scale/localenumbers.h"
 #include "chartdriver.h"
-#include "curve.h"
-#include "localenumbers.h"
-#include "readout.h"
+#include "curve/curve.h"
+#include "designedchart.h"
 #include "userlocale.h"
-#include "TApplication.h"
 
 #include <QtTest>
 #include <QHelpEvent>

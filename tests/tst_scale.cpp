@@ -1,6 +1,6 @@
 // Ticks, the data <-> pixel map and view limits: pure functions, tested by tables.
-#include "numberformat.h"
-#include "scale.h"
+#include "chart/scale/numberformat.h"
+#include "chart/scale/scale.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The line series: points kept in ascending X, equal X in the order they came, and the order
 // the curve's samples end up in for the shapes that show it (limits, runs of equal Tko).
-#include "TChart.h"
-#include "TFastLineSeries.h"
-#include "curve.h"
+#include "chart/TChart.h"
+#include "chart/TFastLineSeries.h"
+#include "curve/curve.h"
 #include "testsupport.h"
 
 #include <QtTest>

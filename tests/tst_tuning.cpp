@@ -1,17 +1,17 @@
 // The tuning aids on the real window: the kept curve (where and how it is drawn, what the
 // tooltip, table and description say of it, what it survives), the design-point dialog (its
 // answer applied as one press, invalid input refused), the chart's menu and the keys' help.
-#include "TApplication.h"
-#include "TChart.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "chart/TFastLineSeries.h"
+#include "chart/scale/localenumbers.h"
 #include "chartdriver.h"
-#include "TFastLineSeries.h"
-#include "Unit1.h"
-#include "chartmenu.h"
-#include "designpointdialog.h"
-#include "keptcurve.h"
-#include "keyshelp.h"
-#include "localenumbers.h"
+#include "form/Unit1.h"
 #include "testsupport.h"
+#include "tools/private/chartmenu.h"
+#include "tools/private/designpointdialog.h"
+#include "tools/private/keptcurve.h"
+#include "tools/private/keyshelp.h"
 #include "userlocale.h"
 
 #include <QtTest>

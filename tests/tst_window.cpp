@@ -1,11 +1,11 @@
 // The main window: layout, texts, fonts, focus and keyboard, scroll bars, the starting curve,
 // the four buttons and the error box.
-#include "TApplication.h"
-#include "TChart.h"
-#include "TFastLineSeries.h"
-#include "Unit1.h"
-#include "curve.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
+#include "chart/TFastLineSeries.h"
+#include "curve/curve.h"
 #include "designedchart.h"
+#include "form/Unit1.h"
 #include "formsuite.h"
 #include "testsupport.h"
 #include "userlocale.h"

@@ -1,10 +1,10 @@
 // window_image OUT.png [zoomed]: the window as the user's locale shows it, grabbed offscreen.
 // "zoomed" first shows a small part of the curve and then the view far to the right and up,
 // so that the labels run into the thousands with decimals.
-#include "TApplication.h"
-#include "TChart.h"
+#include "app/TApplication.h"
+#include "chart/TChart.h"
 #include "chartdriver.h"
-#include "Unit1.h"
+#include "form/Unit1.h"
 
 #include <QtTest>
 

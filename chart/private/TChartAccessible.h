@@ -13,8 +13,8 @@
 // a look-up.
 #pragma once
 
-#include "TFastLineSeries.h"
-#include "chartview.h"
+#include "chart/TFastLineSeries.h"
+#include "chart/scale/chartview.h"
 
 #include <QAccessibleWidget>
 

@@ -4,8 +4,8 @@
 // both answer the same Tul. Pure functions, like readout.h.
 #pragma once
 
-#include "TFastLineSeries.h"
-#include "readout.h"
+#include "chart/TFastLineSeries.h"
+#include "chart/readout.h"
 
 #include <QString>
 

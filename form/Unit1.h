@@ -1,0 +1,69 @@
+// The main window module: the window class TForm1 (its controls come from Unit1.ui), its
+// handlers, and the program's one pair of curve parameters.
+//
+// A handler empties the chart's series, steps one parameter, relabels it and adds the 61
+// samples of the new curve; the chart repaints once, after the handler returns. Commands that work
+// anywhere in the window (viewactions.h): copy, the values window, and zoom, pan and restore.
+#pragma once
+
+#include "chart/TChart.h"
+#include "curve/curve.h"
+#include "form/TButton.h"
+#include "form/TGroupBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QWidget>
+
+#include <string_view>
+
+class TFastLineSeries;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    // `start`: the values FormCreate gives P0 and P2 (the command line may choose others).
+    explicit TForm1(curve::StartValues start = {}, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, made from Unit1.ui when the window is created; the window owns them all.
+    TGroupBox *GroupBox1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *lbP0 = nullptr;
+    QLabel *lbP2 = nullptr;
+    TChart *Chart1 = nullptr;
+    TButton *sbP0minus = nullptr;
+    TButton *sbP0plus = nullptr;
+    TButton *sbP2plus = nullptr;
+    TButton *sbP2minus = nullptr;
+    TFastLineSeries *Series1 = nullptr;   // owned by Chart1
+
+    void FormCreate(QObject *Sender);
+    void sbP0minusClick(QObject *Sender);
+    void sbP0plusClick(QObject *Sender);
+    void sbP2plusClick(QObject *Sender);
+    void sbP2minusClick(QObject *Sender);
+
+    // Steps P0 and P2 to the given values with the buttons' step operations, then relabels,
+    // sweeps and announces once, as one press does (the design-point dialog's Apply).
+    void tuneTo(int p0, int p2);
+
+private:
+    curve::StartValues m_start;
+
+    void showParameter(QLabel *label, std::string_view name, int value);
+    void addCurve(TFastLineSeries *series);
+    void retune(void (*step)(int &), int &param, QLabel *label, std::string_view name);
+};
+
+namespace Unit1 {
+
+// The curve parameters, 0 before the window is created and within 0..50 from then on.
+extern int P0;
+extern int P2;
+
+// The main window, set when the application creates it.
+extern TForm1 *Form1;
+
+}  // namespace Unit1

@@ -1,0 +1,51 @@
+// The design-point dialog: the user gives an outdoor temperature Tul and the Tko wanted there,
+// and either keeps P0 or gives a second point so that P0 is fitted too. While typing, the dialog
+// shows the nearest whole P0/P2 (curve/designpoint.h) and what that curve gives at each point,
+// or why the input can't be used; nothing is corrected behind the user's back. Apply retunes the
+// form to the answer as one press would.
+#pragma once
+
+#include "curve/designpoint.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class TForm1;
+
+class DesignPointDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    DesignPointDialog(int currentP0, int currentP2, QWidget *parent = nullptr);
+
+    // The request as typed, or the reason it can't be solved.
+    struct Reading {
+        std::optional<curve::DesignRequest> request;
+        QString reason;
+    };
+    Reading read() const;
+    // The answer shown now, if the input is valid.
+    std::optional<curve::DesignResult> answer() const { return m_answer; }
+
+    QLineEdit *tulEdit = nullptr;
+    QLineEdit *tkoEdit = nullptr;
+    QCheckBox *secondPoint = nullptr;
+    QLineEdit *tul2Edit = nullptr;
+    QLineEdit *tko2Edit = nullptr;
+    QLabel *resultLabel = nullptr;
+    QDialogButtonBox *buttons = nullptr;
+
+private:
+    void update();
+
+    int m_currentP0, m_currentP2;
+    std::optional<curve::DesignResult> m_answer;
+};
+
+// Adds actionDesignPoint (Ctrl+D) to the form: opens the dialog, and on Apply retunes the form.
+void addDesignPointAction(TForm1 &form);

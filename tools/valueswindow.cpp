@@ -1,0 +1,100 @@
+#include "tools/private/valueswindow.h"
+
+#include "chart/TChart.h"
+#include "form/accessibility.h"
+#include "tools/private/curvevalues.h"
+
+#include <QKeyEvent>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+ValuesWindow::ValuesWindow(TChart *chart, QWidget *form)
+    : QDialog(form)
+    , m_chart(chart)
+    , m_shape(new QLabel(this))
+    , m_table(new QTableView(this))
+    , m_model(new CurveValuesModel(chart, this))
+{
+    setObjectName(QStringLiteral("valuesWindow"));
+    //: title of the window with the curve's values
+    setWindowTitle(tr("Values"));
+    setModal(false);
+    m_shape->setWordWrap(true);
+    m_shape->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_table->setModel(m_model);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setTabKeyNavigation(false);
+    //: the name screen readers give the table of the curve's values
+    m_table->setAccessibleName(tr("Values of the curve"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_shape);
+    layout->addWidget(m_table);
+
+    // The copy keys are the table's: the view's own copy would take only the current cell, and
+    // the main window's would take them from here.
+    m_table->installEventFilter(this);
+    m_form = form;
+
+    resize(260, 420);
+    refresh();
+}
+
+void ValuesWindow::refresh()
+{
+    m_model->refresh();
+    const QString shape = m_chart->describe();
+    m_shape->setText(shape);
+    // heard with the table whenever it takes the focus
+    m_table->setAccessibleDescription(shape);
+}
+
+int ValuesWindow::copySelection()
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QGuiApplication::clipboard()->setText(m_model->tableText(rows));
+    return rows.isEmpty() ? m_model->rowCount() : int(rows.size());
+}
+
+bool ValuesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress)
+            announce(m_form, valuesCopiedText(copySelection()));
+        event->accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ValuesWindow::showEvent(QShowEvent *event)
+{
+    refresh();
+    if (!m_table->currentIndex().isValid() && m_model->rowCount() > 0)
+        m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    m_table->setFocus();
+    QDialog::showEvent(event);
+}
+
+QString valuesCopiedText(int count)
+{
+    if (count == 1)   //: said after the copy keys put one of the curve's values on the clipboard
+        return ValuesWindow::tr("1 value copied");
+    //: said after the copy keys put the curve's values on the clipboard
+    return ValuesWindow::tr("%n values copied", nullptr, count);
+}

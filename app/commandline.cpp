@@ -2,7 +2,7 @@
 
 #include "app/qorversion.h"
 #include "chart/TFastLineSeries.h"
-#include "chart/readout.h"
+#include "chart/curvetable.h"
 #include "tools/chartfile.h"
 
 #include <QCommandLineOption>
@@ -41,7 +41,7 @@ bool writeOut(const QByteArray &text)
 }
 
 // The curve for P0 and P2 exactly as the window's copy key puts it on the clipboard, with the
-// window's axis titles (Unit1.ui).
+// window's axis titles.
 QString curveTable(int p0, int p2)
 {
     std::vector<TChartPoint> points;
@@ -51,7 +51,8 @@ QString curveTable(int p0, int p2)
         point.y = s.Tul;
         points.push_back(point);
     });
-    return chart::seriesTable(points, QStringLiteral("\u0422\u043A\u043E"), QStringLiteral("\u0422\u0443\u043B"));
+    const auto name = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
+    return chart::tabSeparated(chart::curveTable(points, name(curve::TkoName), name(curve::TulName)));
 }
 
 // A parameter's value: whole, in decimal digits, within the buttons' range.

@@ -1,5 +1,6 @@
 #include "chart/TChart.h"
 
+#include "chart/curvetable.h"
 #include "chart/designfont.h"
 #include "chart/private/TChartAccessible.h"
 #include "chart/private/reference.h"
@@ -84,15 +85,19 @@ TFastLineSeries *TChart::series(int index) const
 void TChart::seriesChanged()
 {
     update();   // coalesced by Qt: one paint however many changes came before it
-    // A screen reader hears of the new shape once, after the handler that changed it returns.
-    if (QAccessible::isActive() && !m_describePending) {
-        m_describePending = true;
-        QMetaObject::invokeMethod(this, [this] {
-            m_describePending = false;
+    // Whoever follows the curves (and a screen reader, of the new shape) hears of them once,
+    // after the handler that changed them returns: a press clears and refills a whole series.
+    if (m_changePending)
+        return;
+    m_changePending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_changePending = false;
+        emit curvesChanged();
+        if (QAccessible::isActive()) {
             QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);
-        }, Qt::QueuedConnection);
-    }
+        }
+    }, Qt::QueuedConnection);
 }
 
 QString TChart::describe() const
@@ -198,14 +203,18 @@ void TChart::panBy(double fx, double fy)
     navigate([&] { m_view.panBy(view(), fx, fy); });
 }
 
-QString TChart::tableText() const
+chart::CurveTable TChart::table() const
 {
     const TFastLineSeries *first = series(0);
-    if (const TFastLineSeries *reference = referenceSeries(m_series))
-        return chart::seriesTableWithReference(first->points(), reference->points(),
-                                               m_bottomAxis.title, m_leftAxis.title, reference->title());
-    return chart::seriesTable(first ? first->points() : std::vector<TChartPoint>{},
-                              m_bottomAxis.title, m_leftAxis.title);
+    const TFastLineSeries *reference = referenceSeries(m_series);
+    return chart::curveTable(first ? first->points() : std::vector<TChartPoint>{}, m_bottomAxis.title,
+                             m_leftAxis.title, reference ? &reference->points() : nullptr,
+                             reference ? reference->title() : QString());
+}
+
+QString TChart::tableText() const
+{
+    return chart::tabSeparated(table());
 }
 
 void TChart::copyToClipboard()

@@ -11,16 +11,18 @@
 // is abandoned: the view goes back to what it was when the drag began. A right click that does
 // not move asks for a context menu (contextMenuRequested). Resting the mouse near a sample,
 // with no button held, shows its exact values in a tooltip (readout.h); any press hides it.
-// copyToClipboard puts the first series' table and the chart's picture (never the rubber band)
-// on the clipboard as one item.
+// copyToClipboard puts the table (curvetable.h) and the chart's picture (never the rubber band)
+// on the clipboard as one item. curvesChanged tells, once per batch, that the series changed.
 //
 // Every series is drawn, in the order added; the first, series(0), is the live curve, and it
-// alone has the legend row, the tooltip, the table and what screen readers hear.
+// alone has the legend row and the tooltip's sample. A later series with a title is a reference
+// curve (the kept curve): the tooltip, the table and the description name it beside the live one.
 #pragma once
 
 #include "chart/TFastLineSeries.h"
 #include "chart/backgroundlayer.h"
 #include "chart/chartgeometry.h"
+#include "chart/curvetable.h"
 #include "chart/labelcache.h"
 #include "chart/scale/chartview.h"
 #include "chart/scale/scale.h"
@@ -137,7 +139,9 @@ public:
     // Shifts the view by these fractions of its width and height, towards larger values.
     void panBy(double fx, double fy);
 
-    // The first series as a table (readout.h's seriesTable), headed by the axis titles.
+    // The live curve as a table headed by the axis titles, with the reference curve's column
+    // when there is one (curvetable.h); as the copy key puts it on the clipboard.
+    chart::CurveTable table() const;
     QString tableText() const;
     // The chart as it shows now, painted into an image without repainting the widget.
     QImage toImage();
@@ -163,6 +167,9 @@ public:
     QString describe() const;
 
 signals:
+    // The points of a series changed, or a series was added: sent once, from the event loop,
+    // after all the changes that came before it.
+    void curvesChanged();
     // The view was zoomed, panned or restored (not sent when automatic axes follow new data).
     void viewChanged();
     // A right click on the chart that moved less than QApplication::startDragDistance();
@@ -216,5 +223,5 @@ private:
     chart::BackgroundLayer m_background;   // what is behind the curve, kept between paints
 
     int m_paintCount = 0;
-    bool m_describePending = false;   // a description change is queued for screen readers
+    bool m_changePending = false;   // curvesChanged is queued
 };

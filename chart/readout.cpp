@@ -128,14 +128,4 @@ QString describeSeries(const std::vector<TChartPoint> &points, const QString &xN
     return phrases.join(QCoreApplication::translate("TChart", ", ", "joins the parts of a curve's description"));
 }
 
-QString seriesTable(const std::vector<TChartPoint> &points, const QString &xName,
-                    const QString &yName)
-{
-    const QChar tab = u'\t', newline = u'\n';
-    QString text = yName + tab + xName + newline;
-    for (const TChartPoint &p : inAscendingY(points))
-        text += plainNumberText(p.y) + tab + plainNumberText(p.x) + newline;
-    return text;
-}
-
 }  // namespace chart

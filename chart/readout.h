@@ -1,6 +1,6 @@
-// The chart's values as text, in the user's language: a sample for the tooltip, a one-line
-// summary of a series for screen readers, and the whole series as a table to copy. Pure
-// functions of the points and the axis titles.
+// The chart's values as text, in the user's language: a sample for the tooltip and a one-line
+// summary of a series for screen readers (the table is curvetable.h's). Pure functions of the
+// points and the axis titles.
 #pragma once
 
 #include "chart/TFastLineSeries.h"
@@ -27,13 +27,7 @@ QString describeSeries(const std::vector<TChartPoint> &points, const QString &xN
                        const QString &yName);
 
 // The points in ascending Y, the order the curve was swept in; points with the same Y keep their
-// list order. The screen readers' table, the description and the copied table all read this.
+// list order. The screen readers' table, the description and every table (curvetable.h) read this.
 std::vector<TChartPoint> inAscendingY(std::vector<TChartPoint> points);
-
-// The series as a tab-separated table for the clipboard: a header row "yName<TAB>xName", then
-// one row "y<TAB>x" per point in inAscendingY's order, each row ended by a newline. Numbers as
-// plainNumberText writes them: the screen's, without bidirectional marks.
-QString seriesTable(const std::vector<TChartPoint> &points, const QString &xName,
-                    const QString &yName);
 
 }  // namespace chart

@@ -48,20 +48,6 @@ QString referenceReadout(const std::vector<TChartPoint> &points, SampleRun run,
     return QCoreApplication::translate("TChart", ", %1 %2").arg(name, withUnit(values, unit));
 }
 
-QString seriesTableWithReference(const std::vector<TChartPoint> &points,
-                                 const std::vector<TChartPoint> &reference, const QString &xName,
-                                 const QString &yName, const QString &name)
-{
-    const QChar tab = u'\t', newline = u'\n';
-    QString text = yName + tab + xName + tab + name + newline;
-    for (const TChartPoint &p : inAscendingY(points)) {
-        const auto kept = referenceAt(reference, p.y);
-        text += numberText(p.y) + tab + numberText(p.x) + tab + (kept ? numberText(*kept) : QString())
-                + newline;
-    }
-    return text;
-}
-
 QString describeDifference(const std::vector<TChartPoint> &points,
                            const std::vector<TChartPoint> &reference, const QString &name,
                            const QString &unit)

@@ -22,6 +22,10 @@ struct StartValues {
     int P2 = StartP2;
 };
 
+// The two temperatures' names, as the chart's axes and every table head them (UTF-8).
+inline constexpr std::string_view TulName = "Тул";
+inline constexpr std::string_view TkoName = "Тко";
+
 inline constexpr int TulFirst = -40;
 inline constexpr int TulLast = 20;
 inline constexpr int SampleCount = TulLast - TulFirst + 1;  // 61

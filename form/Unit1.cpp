@@ -46,6 +46,7 @@ TForm1::TForm1(curve::StartValues start, QWidget *parent)
     useDesignPixelFonts(this);
     move(192, 125);   // the designed position; Designer keeps only the size of a top-level form
     Series1 = Chart1->addSeries(std::make_unique<TFastLineSeries>());
+    connect(Chart1, &TChart::curvesChanged, this, &TForm1::curveChanged);
     sbP0minus->setFocus();
 
     connect(sbP0minus, &QPushButton::clicked, this, [this] { sbP0minusClick(sbP0minus); });

@@ -2,8 +2,9 @@
 // handlers, and the program's one pair of curve parameters.
 //
 // A handler empties the chart's series, steps one parameter, relabels it and adds the 61
-// samples of the new curve; the chart repaints once, after the handler returns. Commands that work
-// anywhere in the window (viewactions.h): copy, the values window, and zoom, pan and restore.
+// samples of the new curve; the chart repaints once, after the handler returns. The form knows
+// no command beyond the design: tools/ attaches them, and what they need of the form is here:
+// tuneTo(), announce() (accessibility.h), Chart1, and curveChanged, which every view follows.
 #pragma once
 
 #include "chart/TChart.h"
@@ -48,6 +49,11 @@ public:
     // Steps P0 and P2 to the given values with the buttons' step operations, then relabels,
     // sweeps and announces once, as one press does (the design-point dialog's Apply).
     void tuneTo(int p0, int p2);
+
+signals:
+    // The live or the kept curve changed, by whatever means: sent once after the change, from
+    // the chart's series (TChart::curvesChanged). Views follow this, never the buttons.
+    void curveChanged();
 
 private:
     curve::StartValues m_start;

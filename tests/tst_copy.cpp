@@ -9,11 +9,16 @@
 #include "form/Unit1.h"
 #include "formsuite.h"
 #include "testsupport.h"
+#include "tools/chartfile.h"
+#include "tools/private/curvevalues.h"
+#include "tools/private/valueswindow.h"
 #include "userlocale.h"
 
 #include <QtTest>
 #include <QClipboard>
 #include <QMimeData>
+#include <QTableView>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -50,6 +55,8 @@ private slots:
     void copyChangesNothingElse();
     void homeRestoresAxes_data();
     void homeRestoresAxes();
+    void noTableHoldsABidiMark_data();
+    void noTableHoldsABidiMark();
 
 private:
     void copyWithCtrlC();
@@ -216,6 +223,59 @@ void TestCopy::homeRestoresAxes()
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
     QCOMPARE(chart->toImage(), fresh.Chart1->toImage());
+}
+
+// Every table the program gives out holds plain numbers: a right-to-left locale (he_IL) writes
+// its minus with a bidirectional mark for the screen, which a file or the clipboard must not
+// carry. Copied from either window and saved, with and without a kept curve.
+void TestCopy::noTableHoldsABidiMark_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("kept");
+    for (const char *from : {"copy key", "values window", "TSV file", "CSV file"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, live curve").arg(QLatin1String(from)))) << from << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, with a kept curve").arg(QLatin1String(from)))) << from << true;
+    }
+}
+
+void TestCopy::noTableHoldsABidiMark()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, kept);
+    QWidget *focus = QApplication::focusWidget();
+    if (kept) {
+        QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier);
+        QTest::mouseClick(form->sbP0minus, Qt::LeftButton);   // the two curves differ
+    }
+    QString text;
+    if (from == u"copy key") {
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        text = QGuiApplication::clipboard()->text();
+    } else if (from == u"values window") {
+        QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
+        ValuesWindow *values = form->findChild<ValuesWindow *>();
+        QVERIFY(values);
+        QTRY_COMPARE(values->model()->columnCount(), kept ? 3 : 2);
+        QTest::keyClick(values->table(), Qt::Key_C, Qt::ControlModifier);
+        text = QGuiApplication::clipboard()->text();
+    } else {
+        QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/tst_copy-XXXXXX"));
+        const bool csv = from == u"CSV file";
+        const QString file = dir.filePath(csv ? QStringLiteral("t.csv") : QStringLiteral("t.tsv"));
+        QCOMPARE(saveChart(*form->Chart1, file, csv ? ChartFileType::Csv : ChartFileType::Tsv), QString());
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        text = QString::fromUtf8(read.readAll());
+    }
+    const QString firstRow = text.section(u'\n', 1, 1);
+    QVERIFY2(firstRow.startsWith(QStringLiteral("-40")), qPrintable(firstRow));
+    QCOMPARE(text.section(u'\n', 0, 0).count(from == u"CSV file" ? u',' : u'\t'), kept ? 2 : 1);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool mark = u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E)
+                          || (u >= 0x2066 && u <= 0x2069);
+        QVERIFY2(!mark, qPrintable(QStringLiteral("U+%1 in %2").arg(int(u), 4, 16, QLatin1Char('0')).arg(text.left(80))));
+    }
 }
 
 QTEST_MAIN(TestCopy)

@@ -3,6 +3,7 @@
 // the clipboard's text and RFC 4180 CSV; and the window's Save writes the chart as it shows now.
 #include "app/TApplication.h"
 #include "chart/TChart.h"
+#include "chart/curvetable.h"
 #include "chartdriver.h"
 #include "curve/curve.h"
 #include "form/Unit1.h"
@@ -224,7 +225,7 @@ void TestExport::csvQuotesWhereNeeded()
     points[0].y = -0.25;
     points[1].x = 1e-7;
     points[1].y = 12345678;
-    QCOMPARE(csvTable(points, QStringLiteral("a,b"), QStringLiteral("say \"hi\"\nthere")),
+    QCOMPARE(chart::commaSeparated(chart::curveTable(points, QStringLiteral("a,b"), QStringLiteral("say \"hi\"\nthere"))),
              QByteArray("\"say \"\"hi\"\"\nthere\",\"a,b\"\r\n-0.25,1.5\r\n12345678,9.9999999999999995e-08\r\n"));
 }
 

@@ -7,6 +7,7 @@
 #include "form/Unit1.h"
 #include "testsupport.h"
 #include "tools/private/curvevalues.h"
+#include "tools/private/designpointdialog.h"
 #include "tools/private/valueswindow.h"
 #include "userlocale.h"
 
@@ -14,6 +15,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QTableView>
 
@@ -75,6 +79,8 @@ private slots:
     void keypadArrowsWithoutScreenReader();
     void keysMoveTheView();
     void valuesWindowFollowsTheCurve();
+    void valuesWindowFollowsEveryChange_data();
+    void valuesWindowFollowsEveryChange();
     void valuesWindowCopies_data();
     void valuesWindowCopies();
     void copyIsAnnounced();
@@ -234,7 +240,7 @@ void TestKeys::valuesWindowFollowsTheCurve()
     table->selectRow(5);
     const QString shapeBefore = values->shapeLine()->text();
     QTest::mouseClick(form->sbP0plus, Qt::LeftButton);
-    QCOMPARE(cell(0, 1), QStringLiteral("82"));
+    QTRY_COMPARE(cell(0, 1), QStringLiteral("82"));
     QCOMPARE(table->currentIndex().row(), 5);
     QVERIFY(table->selectionModel()->isRowSelected(5, {}));
     QVERIFY(values->shapeLine()->text() != shapeBefore);
@@ -250,6 +256,62 @@ void TestKeys::valuesWindowFollowsTheCurve()
     QTest::keyClick(form->sbP0plus, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(valuesWindow(), values);
     QVERIFY(values->isVisible());
+}
+
+// Whatever changes the live or the kept curve, the open values window shows and copies what the
+// main window's copy key gives: it follows the curve, not the buttons.
+void TestKeys::valuesWindowFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("P0 raised") << "sbP0plus" << 2;
+    QTest::newRow("P2 lowered") << "sbP2minus" << 2;
+    QTest::newRow("design point applied") << "design point" << 2;
+    QTest::newRow("curve kept") << "keep" << 3;
+    QTest::newRow("kept curve forgotten") << "keep twice" << 2;
+}
+
+void TestKeys::valuesWindowFollowsEveryChange()
+{
+    QFETCH(QString, change);
+    QFETCH(int, columns);
+    QTest::keyClick(form->sbP0minus, Qt::Key_T, Qt::ControlModifier);
+    ValuesWindow *values = valuesWindow();
+    QVERIFY(values);
+    QVERIFY(QTest::qWaitForWindowExposed(values));
+    const QString before = values->model()->tableText();
+    const auto trigger = [this](const char *name) {
+        auto *action = form->findChild<QAction *>(QLatin1String(name));
+        QVERIFY(action);
+        action->trigger();
+    };
+    if (change == u"design point") {
+        trigger("actionDesignPoint");
+        DesignPointDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = form->findChild<DesignPointDialog *>()));
+        dialog->tulEdit->setText(QStringLiteral("-14"));
+        dialog->tkoEdit->setText(QStringLiteral("60"));
+        QVERIFY(dialog->answer());
+        QCOMPARE(dialog->answer()->P2, 12);
+        dialog->buttons->button(QDialogButtonBox::Ok)->click();
+    } else if (change.startsWith(u"keep")) {
+        trigger("actionKeep");
+        if (change == u"keep twice") {
+            QTRY_COMPARE(values->model()->columnCount(), 3);
+            trigger("actionKeep");
+        }
+    } else {
+        form->findChild<QPushButton *>(change)->click();
+    }
+    QTRY_COMPARE(values->model()->tableText(), form->Chart1->tableText());
+    QCOMPARE(values->model()->columnCount(), columns);
+    if (change != u"keep twice")
+        QVERIFY(values->model()->tableText() != before);
+    QCOMPARE(values->shapeLine()->text(), form->Chart1->describe());
+    // the window's own copy key gives the same text
+    QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
+    QTest::keyClick(values->table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), form->Chart1->tableText());
 }
 
 void TestKeys::valuesWindowCopies_data()

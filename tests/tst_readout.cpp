@@ -2,6 +2,7 @@
 // point, between points, on a run, outside the plot, after zoom and pan), its text, and the
 // tooltip that shows it: only while the mouse rests with no button held, never in a drag.
 #include "app/TApplication.h"
+#include "chart/curvetable.h"
 #include "chart/readout.h"
 #include "chart/scale/localenumbers.h"
 #include "chartdriver.h"
@@ -315,7 +316,7 @@ void TestReadout::table()
 {
     QFETCH(std::vector<TChartPoint>, points);
     QFETCH(QString, expected);
-    QCOMPARE(chart::seriesTable(points, "X", "Y"), expected);
+    QCOMPARE(chart::tabSeparated(chart::curveTable(points, "X", "Y")), expected);
 }
 
 void TestReadout::restingShowsTheSample()

@@ -1,8 +1,7 @@
 #include "tools/chartfile.h"
 
 #include "chart/TChart.h"
-#include "chart/TFastLineSeries.h"
-#include "chart/readout.h"
+#include "chart/curvetable.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -20,15 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-// A CSV field, quoted when it holds a comma, a quote or a line break (RFC 4180, 2.6 and 2.7).
-QByteArray csvField(const QString &text)
-{
-    QByteArray field = text.toUtf8();
-    if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
-        field = '"' + field.replace("\"", "\"\"") + '"';
-    return field;
-}
 
 // The image's size in pixels at 96 dots per inch, as points (1/72 inch) for a PDF page.
 QPageSize pageOfPixels(QSize pixels)
@@ -76,14 +66,11 @@ QByteArray fileBytes(TChart &chart, ChartFileType type, QString &error)
         break;
     }
     case ChartFileType::Tsv:
-        bytes = chart.tableText().toUtf8();
+        bytes = chart::tabSeparated(chart.table()).toUtf8();
         break;
-    case ChartFileType::Csv: {
-        const TFastLineSeries *series = chart.series(0);
-        bytes = csvTable(series ? series->points() : std::vector<TChartPoint>{}, chart.bottomAxisTitle(),
-                         chart.leftAxisTitle());
+    case ChartFileType::Csv:
+        bytes = chart::commaSeparated(chart.table());
         break;
-    }
     }
     return bytes;
 }
@@ -122,14 +109,6 @@ std::optional<ChartFileType> chartFileType(const QString &fileName)
     if (suffix == u"csv")
         return ChartFileType::Csv;
     return std::nullopt;
-}
-
-QByteArray csvTable(const std::vector<TChartPoint> &points, const QString &xName, const QString &yName)
-{
-    QByteArray text = csvField(yName) + ',' + csvField(xName) + "\r\n";
-    for (const TChartPoint &p : chart::inAscendingY(points))
-        text += QByteArray::number(p.y, 'g', 17) + ',' + QByteArray::number(p.x, 'g', 17) + "\r\n";
-    return text;
 }
 
 QString saveChart(TChart &chart, const QString &fileName, ChartFileType type)

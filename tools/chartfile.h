@@ -1,26 +1,20 @@
-// The chart and its table as files: PNG, SVG, PDF, and the table as TSV (the clipboard's text) or
-// CSV (RFC 4180, for programs). A file is written whole or not at all (QSaveFile); an existing
-// file stays as it was when writing fails.
+// The chart and its table as files: PNG, SVG, PDF, and the table (chart/curvetable.h) as TSV
+// (the clipboard's text) or CSV (RFC 4180, for programs). A file is written whole or not at all
+// (QSaveFile); an existing file stays as it was when writing fails.
 #pragma once
 
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 class QIODevice;
 class TChart;
-struct TChartPoint;
 
 enum class ChartFileType { Png, Svg, Pdf, Tsv, Csv };
 
 // The type named by the file name's extension (case ignored); none for any other. "-" (standard
 // output) is PNG.
 std::optional<ChartFileType> chartFileType(const QString &fileName);
-
-// The points as CSV: a header row "yName,xName", then "y,x" per point in the clipboard table's
-// order, numbers with a dot, lines ended by CRLF; fields quoted where RFC 4180 asks for it.
-QByteArray csvTable(const std::vector<TChartPoint> &points, const QString &xName, const QString &yName);
 
 // Writes the chart as it shows now to `fileName` ("-": standard output). Returns why it failed,
 // one sentence naming the file, or an empty string when all went well.

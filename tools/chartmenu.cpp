@@ -1,20 +1,13 @@
 #include "tools/private/chartmenu.h"
 
 #include "form/Unit1.h"
+#include "tools/commands.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 
 namespace {
-
-// The groups: what goes out of the program, the view, the curve, help.
-const char *const MenuOrder[][4] = {
-    {"actionCopy", "actionSave", "actionPrint", "actionValues"},
-    {"actionRestore", "actionZoomIn", "actionZoomOut", nullptr},
-    {"actionKeep", "actionDesignPoint", nullptr, nullptr},
-    {"actionHelp", nullptr, nullptr, nullptr},
-};
 
 struct ChartMenu {
     Q_DECLARE_TR_FUNCTIONS(ChartMenu)
@@ -31,17 +24,18 @@ void popUp(QWidget &form, QPoint globalPos)
 QList<QAction *> chartMenuActions(const QWidget &form)
 {
     QList<QAction *> entries;
-    for (const auto &group : MenuOrder) {
-        QList<QAction *> found;
-        for (const char *name : group)
-            if (name)
-                if (auto *action = form.findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
-                    found << action;
-        if (found.isEmpty())
+    const Commands *commands = Commands::find(form);
+    if (!commands)
+        return entries;
+    int lastGroup = -1;
+    for (const CommandInfo &info : commandList()) {
+        QAction *action = commands->action(info.command);
+        if (info.menuGroup < 0 || !action)
             continue;
-        if (!entries.isEmpty())
+        if (!entries.isEmpty() && info.menuGroup != lastGroup)
             entries << nullptr;
-        entries << found;
+        entries << action;
+        lastGroup = info.menuGroup;
     }
     return entries;
 }
@@ -73,15 +67,8 @@ void addChartMenu(TForm1 &form)
                      [&form](QPoint globalPos) { popUp(form, globalPos); });
 
     // The keyboard's way to the same menu; not in the menu itself.
-    auto *action = new QAction(&form);
-    action->setObjectName(QStringLiteral("actionChartMenu"));
-    //: what the Menu key and Shift+F10 do, as the keys' help lists it
-    action->setText(ChartMenu::tr("&Menu of the chart"));
-    action->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, &form, [&form] {
+    Commands::of(form).add(Command::ChartMenu, [&form] {
         TChart *chart = form.Chart1;
         popUp(form, chart->mapToGlobal(chart->rect().center()));
     });
-    form.addAction(action);
 }

@@ -1,11 +1,10 @@
 #include "tools/private/curvevalues.h"
 
 #include "chart/TChart.h"
-#include "chart/readout.h"
 #include "chart/scale/localenumbers.h"
 
 namespace {
-constexpr int YColumn = 0, XColumn = 1;
+constexpr int YColumn = 0, XColumn = 1, ReferenceColumn = 2;
 }
 
 CurveValuesModel::CurveValuesModel(TChart *chart, QObject *parent)
@@ -16,34 +15,42 @@ CurveValuesModel::CurveValuesModel(TChart *chart, QObject *parent)
 
 void CurveValuesModel::refresh()
 {
-    const TFastLineSeries *live = m_chart ? m_chart->series(0) : nullptr;
-    std::vector<TChartPoint> rows = live ? chart::inAscendingY(live->points()) : std::vector<TChartPoint>{};
-    if (rows.size() == m_rows.size()) {
-        // same rows, new values: a view keeps its place
-        m_rows = std::move(rows);
-        if (!m_rows.empty())
-            emit dataChanged(index(0, YColumn), index(rowCount() - 1, XColumn), {Qt::DisplayRole});
+    chart::CurveTable table = m_chart ? m_chart->table() : chart::CurveTable{};
+    if (table.rows.size() == m_table.rows.size() && table.columnCount() == m_table.columnCount()) {
+        // same shape, new values: a view keeps its place
+        m_table = std::move(table);
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
         return;
     }
     beginResetModel();
-    m_rows = std::move(rows);
+    m_table = std::move(table);
     endResetModel();
 }
 
 int CurveValuesModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_table.rows.size());
 }
 
-int CurveValuesModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
+int CurveValuesModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_table.columnCount();
+}
 
 QVariant CurveValuesModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const TChartPoint &p = m_rows[std::size_t(index.row())];
-    if (role == Qt::DisplayRole)
-        return chart::numberText(index.column() == YColumn ? p.y : p.x);
+    const chart::CurveTable::Row &row = m_table.rows[std::size_t(index.row())];
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case YColumn: return chart::numberText(row.y);
+        case XColumn: return chart::numberText(row.x);
+        case ReferenceColumn: return row.reference ? chart::numberText(*row.reference) : QString();
+        }
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);   // digits under digits
     return {};
@@ -51,25 +58,17 @@ QVariant CurveValuesModel::data(const QModelIndex &index, int role) const
 
 QVariant CurveValuesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !m_chart)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return section == YColumn ? m_chart->leftAxisTitle() : m_chart->bottomAxisTitle();
+    switch (section) {
+    case YColumn: return m_table.yName;
+    case XColumn: return m_table.xName;
+    case ReferenceColumn: return m_table.referenceName;
+    }
+    return {};
 }
 
 QString CurveValuesModel::tableText(const QList<int> &rows) const
 {
-    const QChar tab = u'\t', newline = u'\n';
-    QString text = headerData(YColumn, Qt::Horizontal).toString() + tab
-                   + headerData(XColumn, Qt::Horizontal).toString() + newline;
-    const auto addRow = [&](int row) {
-        text += data(index(row, YColumn)).toString() + tab + data(index(row, XColumn)).toString() + newline;
-    };
-    if (rows.isEmpty()) {
-        for (int row = 0; row < rowCount(); ++row)
-            addRow(row);
-    } else {
-        for (int row : rows)
-            addRow(row);
-    }
-    return text;
+    return chart::tabSeparated(m_table, rows);
 }

@@ -2,8 +2,8 @@
 
 #include "chart/scale/localenumbers.h"
 #include "form/Unit1.h"
+#include "tools/commands.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -174,13 +174,7 @@ void DesignPointDialog::update()
 
 void addDesignPointAction(TForm1 &form)
 {
-    auto *action = new QAction(&form);
-    action->setObjectName(QStringLiteral("actionDesignPoint"));
-    //: menu entry: opens the dialog that finds P0/P2 for a wanted Tko
-    action->setText(DesignPointDialog::tr("&Design point…"));
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, &form, [&form] {
+    Commands::of(form).add(Command::DesignPoint, [&form] {
         auto *dialog = new DesignPointDialog(Unit1::P0, Unit1::P2, &form);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setObjectName(QStringLiteral("designPointDialog"));
@@ -190,5 +184,4 @@ void addDesignPointAction(TForm1 &form)
         });
         dialog->open();
     });
-    form.addAction(action);
 }

@@ -4,28 +4,35 @@
 #include "chart/tcolor.h"
 #include "form/Unit1.h"
 #include "form/accessibility.h"
+#include "tools/commands.h"
 
 #include <QAction>
 #include <QCoreApplication>
+
+#include <memory>
 
 namespace {
 
 constexpr chart::TColor clGray = 0x808080;
 constexpr int KeptPenWidth = 2;
-const char KeptProperty[] = "qorKeptSeries";
 
 struct KeptCurve {
     Q_DECLARE_TR_FUNCTIONS(KeptCurve)
 };
 
+// The form's kept series, made the first time a curve is kept; the chart owns the series.
+class KeptSeries : public QObject
+{
+    Q_OBJECT
+public:
+    KeptSeries(TForm1 &form, TFastLineSeries *series) : QObject(&form), series(series) {}
+    TFastLineSeries *const series;
+};
+
 void setKeepText(QAction *action, bool kept)
 {
-    if (kept)
-        //: menu entry: forget the kept reference curve
-        action->setText(KeptCurve::tr("&Forget the kept curve"));
-    else
-        //: menu entry: keep the current curve as a grey reference to compare with
-        action->setText(KeptCurve::tr("&Keep the curve"));
+    //: menu entry: forget the kept reference curve
+    action->setText(kept ? KeptCurve::tr("&Forget the kept curve") : commandText(Command::Keep));
 }
 
 void keepOrForget(TForm1 &form, QAction *action)
@@ -47,7 +54,7 @@ void keepOrForget(TForm1 &form, QAction *action)
         //: the kept curve's name in the tooltip ("kept 44 °C"), the copied table's third column
         //: and the chart's description ("4 °C higher than the kept curve")
         kept->setTitle(KeptCurve::tr("kept"));
-        form.setProperty(KeptProperty, QVariant::fromValue(static_cast<void *>(kept)));
+        new KeptSeries(form, kept);   // the form owns it
     }
     for (const TChartPoint &p : form.Chart1->series(0)->points())
         kept->addXY(p.x, p.y, p.label, p.color);
@@ -60,16 +67,14 @@ void keepOrForget(TForm1 &form, QAction *action)
 
 TFastLineSeries *keptSeries(const TForm1 &form)
 {
-    return static_cast<TFastLineSeries *>(form.property(KeptProperty).value<void *>());
+    const auto *kept = form.findChild<KeptSeries *>(QString(), Qt::FindDirectChildrenOnly);
+    return kept ? kept->series : nullptr;
 }
 
 void addKeepAction(TForm1 &form)
 {
-    auto *action = new QAction(&form);
-    action->setObjectName(QStringLiteral("actionKeep"));
-    setKeepText(action, false);
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, &form, [&form, action] { keepOrForget(form, action); });
-    form.addAction(action);
+    auto action = std::make_shared<QAction *>();
+    *action = Commands::of(form).add(Command::Keep, [&form, action] { keepOrForget(form, *action); });
 }
+
+#include "keptcurve.moc"

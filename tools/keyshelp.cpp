@@ -1,6 +1,7 @@
 #include "tools/private/keyshelp.h"
 
 #include "form/Unit1.h"
+#include "tools/commands.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -12,8 +13,10 @@ QList<HelpRow> keysAndMouseRows(const QWidget &form)
 {
     const auto keyText = [](const QKeySequence &key) { return key.toString(QKeySequence::NativeText); };
     QList<HelpRow> rows;
-    for (QAction *action : form.actions()) {
-        if (action->shortcuts().isEmpty() || action->text().isEmpty())
+    const Commands *commands = Commands::find(form);
+    for (const CommandInfo &info : commandList()) {
+        const QAction *action = commands ? commands->action(info.command) : nullptr;
+        if (!action || action->shortcuts().isEmpty())
             continue;
         QStringList keys;
         for (const QKeySequence &key : action->shortcuts())
@@ -86,15 +89,7 @@ KeysHelp::KeysHelp(const QWidget &form, QWidget *parent)
 
 void addHelpAction(TForm1 &form)
 {
-    auto *action = new QAction(&form);
-    action->setObjectName(QStringLiteral("actionHelp"));
-    //: menu entry and F1: opens the list of keys and mouse gestures
-    action->setText(KeysHelp::tr("Keys and &mouse"));
-    action->setShortcuts(QKeySequence::keyBindings(QKeySequence::HelpContents));
-    if (action->shortcuts().isEmpty())
-        action->setShortcut(QKeySequence(Qt::Key_F1));
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, &form, [&form] {
+    Commands::of(form).add(Command::Help, [&form] {
         // one window, raised again by a second F1
         auto *help = form.findChild<KeysHelp *>(QString(), Qt::FindDirectChildrenOnly);
         if (!help) {
@@ -105,5 +100,4 @@ void addHelpAction(TForm1 &form)
         help->raise();
         help->activateWindow();
     });
-    form.addAction(action);
 }

@@ -2,8 +2,8 @@
 
 #include "form/Unit1.h"
 #include "tools/chartfile.h"
+#include "tools/commands.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QFileDialog>
@@ -127,31 +127,11 @@ void print(TForm1 &form)
                              QCoreApplication::translate("SaveAndPrint", "The curve was not printed completely."));
 }
 
-// A window-wide command with its keys: the standard ones of the desktop and `key` in any case.
-QAction *addCommand(TForm1 &form, const char *objectName, const QString &text,
-                    QKeySequence::StandardKey standard, QKeySequence key)
-{
-    auto *action = new QAction(text, &form);
-    action->setObjectName(QString::fromLatin1(objectName));
-    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-    if (!keys.contains(key))
-        keys.append(key);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form.addAction(action);
-    return action;
-}
-
 }  // namespace
 
 void addSaveAndPrint(TForm1 &form)
 {
-    //: the window's command (and context menu item) that saves the chart or its table to a file
-    QAction *saveAction = addCommand(form, "actionSave", QCoreApplication::translate("SaveAndPrint", "&Save…"),
-                                     QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    QObject::connect(saveAction, &QAction::triggered, &form, [&form] { save(form); });
-    //: the window's command (and context menu item) that prints the chart
-    QAction *printAction = addCommand(form, "actionPrint", QCoreApplication::translate("SaveAndPrint", "&Print…"),
-                                      QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
-    QObject::connect(printAction, &QAction::triggered, &form, [&form] { print(form); });
+    Commands &commands = Commands::of(form);
+    commands.add(Command::Save, [&form] { save(form); });
+    commands.add(Command::Print, [&form] { print(form); });
 }

@@ -1,6 +1,7 @@
 #include "tools/private/valueswindow.h"
 
 #include "chart/TChart.h"
+#include "form/Unit1.h"
 #include "form/accessibility.h"
 #include "tools/private/curvevalues.h"
 
@@ -15,12 +16,12 @@
 
 #include <algorithm>
 
-ValuesWindow::ValuesWindow(TChart *chart, QWidget *form)
-    : QDialog(form)
-    , m_chart(chart)
+ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
+    : QDialog(parent)
+    , m_chart(form.Chart1)
     , m_shape(new QLabel(this))
     , m_table(new QTableView(this))
-    , m_model(new CurveValuesModel(chart, this))
+    , m_model(new CurveValuesModel(form.Chart1, this))
 {
     setObjectName(QStringLiteral("valuesWindow"));
     //: title of the window with the curve's values
@@ -45,7 +46,11 @@ ValuesWindow::ValuesWindow(TChart *chart, QWidget *form)
     // The copy keys are the table's: the view's own copy would take only the current cell, and
     // the main window's would take them from here.
     m_table->installEventFilter(this);
-    m_form = form;
+    m_form = &form;
+    connect(&form, &TForm1::curveChanged, this, [this] {
+        if (isVisible())
+            refresh();
+    });
 
     resize(260, 420);
     refresh();

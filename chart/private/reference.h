@@ -1,5 +1,5 @@
-// A reference curve beside the live one (the window's kept curve): what the tooltip, the copied
-// table and the screen reader's description add for it. The live series is read as everywhere
+// A reference curve beside the live one (the window's kept curve): what the tooltip and the
+// screen reader's description add for it (the table's column is curvetable.h's). The live series is read as everywhere
 // else (one sample per point, rows in ascending Y); the reference is matched to it by Y, so
 // both answer the same Tul. Pure functions, like readout.h.
 #pragma once
@@ -22,12 +22,6 @@ std::optional<double> referenceAt(const std::vector<TChartPoint> &reference, dou
 QString referenceReadout(const std::vector<TChartPoint> &points, SampleRun run,
                          const std::vector<TChartPoint> &reference, const QString &name,
                          const QString &unit);
-
-// seriesTable with a third column `name`: the reference's X on each row's Y, empty where it has
-// none.
-QString seriesTableWithReference(const std::vector<TChartPoint> &points,
-                                 const std::vector<TChartPoint> &reference, const QString &xName,
-                                 const QString &yName, const QString &name);
 
 // How far the live X lies from the reference's over their common Y: "4 to 9 °C higher than the
 // kept curve", "3 °C lower …", "from 2 °C lower to 5 °C higher …", "the same as …". Empty when

@@ -1,6 +1,6 @@
 // The chart's context menu: every window-wide command, with its key, in one fixed order of
-// groups, so a user finds what the keys do without the manual. It lists the form's actions that
-// exist (the order names some that other features add), and opens on a right click on the chart
+// groups, so a user finds what the keys do without the manual. It lists the commands of the list
+// (commands.h) that the form has, and opens on a right click on the chart
 // that does not move (a right drag pans), on the Menu key and on Shift+F10.
 #pragma once
 

@@ -1,15 +1,14 @@
-// The live curve of a chart as a table for a QTableView: one row per sample in ascending Y (for
-// the heating curve Тул from -40 to 20), the Y value then the X value, headed by the axes'
-// titles, every number written as the chart writes it (in the user's locale). refresh() reads
-// the chart again; a view keeps its current row and selection across it.
+// The chart's table (chart/curvetable.h) for a QTableView: one row per sample in ascending Y (for
+// the heating curve Тул from -40 to 20), the Y value, the X value and the kept curve's X when there
+// is one, headed by the axes' titles and the kept curve's name; every number shown as the chart
+// writes it (in the user's locale). refresh() reads the chart again; a view keeps its current
+// row and selection across it.
 #pragma once
 
-#include "chart/TFastLineSeries.h"
+#include "chart/curvetable.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
-
-#include <vector>
 
 class TChart;
 
@@ -24,8 +23,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The given rows (all when empty) as tab-separated text with the header line first, as the
-    // chart's own copy writes it.
+    // The given rows (all when empty) as the copy key writes the chart's table.
     QString tableText(const QList<int> &rows = {}) const;
 
 public slots:
@@ -33,5 +31,5 @@ public slots:
 
 private:
     QPointer<TChart> m_chart;
-    std::vector<TChartPoint> m_rows;   // in ascending Y
+    chart::CurveTable m_table;
 };

@@ -1,5 +1,5 @@
-// "Keys and mouse" (F1): a small window listing every key of the window, read from the form's
-// actions so it can't go stale, then the buttons' keys and the chart's mouse gestures. A table
+// "Keys and mouse" (F1): a small window listing every key of the window, read from the commands
+// (commands.h) so it can't go stale, then the buttons' keys and the chart's mouse gestures. A table
 // with headers, so a screen reader reads it row by row; Escape closes it.
 #pragma once
 

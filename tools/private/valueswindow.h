@@ -1,8 +1,9 @@
-// A small window of its own with the live curve's values: the curve's shape in a line of text,
-// then a read-only table (CurveValuesModel) with the axes' titles as headers. A dialog that never
-// blocks the main window (so a screen reader reads its line of text as it opens), it follows
-// every press while open, closes with Escape, and copies the selected rows (all of them when none
-// is selected) with the copy keys, saying how many values it copied.
+// A small window of its own with the curve's values: the curve's shape in a line of text, then a
+// read-only table (CurveValuesModel) with the axes' titles as headers and the kept curve's column
+// when there is one. A dialog that never blocks the main window (so a screen reader reads its
+// line of text as it opens), it follows every change of the curves (the form's curveChanged),
+// closes with Escape, and copies the selected rows (all of them when none is selected) with the
+// copy keys, saying how many values it copied.
 #pragma once
 
 #include <QDialog>
@@ -11,13 +12,14 @@ class CurveValuesModel;
 class QLabel;
 class QTableView;
 class TChart;
+class TForm1;
 
 class ValuesWindow : public QDialog
 {
     Q_OBJECT
 public:
-    // A window of `form`'s (closed with it) over the first series of `chart`.
-    ValuesWindow(TChart *chart, QWidget *form);
+    // A window of `form`'s (closed with it) over its chart.
+    ValuesWindow(TForm1 &form, QWidget *parent);
 
     QTableView *table() const { return m_table; }
     QLabel *shapeLine() const { return m_shape; }

@@ -1,0 +1,81 @@
+#include "chart/curvetable.h"
+
+#include "chart/readout.h"
+#include "chart/scale/localenumbers.h"
+
+#include <algorithm>
+
+namespace chart {
+
+namespace {
+
+// The reference's X at `y`: the first point with that Y in ascending-Y order, if any.
+std::optional<double> valueAt(const std::vector<TChartPoint> &rows, double y)
+{
+    const auto at = std::find_if(rows.begin(), rows.end(), [y](const TChartPoint &p) { return p.y == y; });
+    if (at == rows.end())
+        return std::nullopt;
+    return at->x;
+}
+
+QByteArray csvField(const QString &text)
+{
+    QByteArray field = text.toUtf8();
+    if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
+        field = '"' + field.replace("\"", "\"\"") + '"';
+    return field;
+}
+
+}  // namespace
+
+CurveTable curveTable(const std::vector<TChartPoint> &points, const QString &xName, const QString &yName,
+                      const std::vector<TChartPoint> *reference, const QString &referenceName)
+{
+    CurveTable table{yName, xName, reference ? referenceName : QString(), {}};
+    const std::vector<TChartPoint> referenceRows = reference ? inAscendingY(*reference) : std::vector<TChartPoint>{};
+    for (const TChartPoint &p : inAscendingY(points))
+        table.rows.push_back({p.y, p.x, reference ? valueAt(referenceRows, p.y) : std::nullopt});
+    return table;
+}
+
+QString tabSeparated(const CurveTable &table, const QList<int> &rows)
+{
+    const QChar tab = u'\t', newline = u'\n';
+    QString text = table.yName + tab + table.xName;
+    if (table.hasReference())
+        text += tab + table.referenceName;
+    text += newline;
+    const auto addRow = [&](const CurveTable::Row &row) {
+        text += plainNumberText(row.y) + tab + plainNumberText(row.x);
+        if (table.hasReference())
+            text += tab + (row.reference ? plainNumberText(*row.reference) : QString());
+        text += newline;
+    };
+    if (rows.isEmpty()) {
+        for (const CurveTable::Row &row : table.rows)
+            addRow(row);
+    } else {
+        for (int row : rows)
+            if (row >= 0 && std::size_t(row) < table.rows.size())
+                addRow(table.rows[std::size_t(row)]);
+    }
+    return text;
+}
+
+QByteArray commaSeparated(const CurveTable &table)
+{
+    const auto number = [](double v) { return QByteArray::number(v, 'g', 17); };
+    QByteArray text = csvField(table.yName) + ',' + csvField(table.xName);
+    if (table.hasReference())
+        text += ',' + csvField(table.referenceName);
+    text += "\r\n";
+    for (const CurveTable::Row &row : table.rows) {
+        text += number(row.y) + ',' + number(row.x);
+        if (table.hasReference())
+            text += ',' + (row.reference ? number(*row.reference) : QByteArray());
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace chart

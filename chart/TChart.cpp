@@ -1,28 +1,14 @@
 #include "chart/TChart.h"
 
-#include "chart/curvetable.h"
 #include "chart/designfont.h"
 #include "chart/private/TChartAccessible.h"
-#include "chart/private/reference.h"
-#include "chart/readout.h"
-#include "chart/samplehit.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QEvent>
-#include <QHelpEvent>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 using chart::AxisRange;
-using chart::ChartView;
 
 namespace {
 
@@ -40,15 +26,6 @@ QFont arial(int pixelSize)
     return withInstalledFamily(f);
 }
 
-// The reference curve the texts compare the first series with: the first later series that has a
-// title and points.
-const TFastLineSeries *referenceSeries(const std::vector<std::unique_ptr<TFastLineSeries>> &series)
-{
-    for (std::size_t i = 1; i < series.size(); ++i)
-        if (!series[i]->title().isEmpty() && series[i]->count() > 0)
-            return series[i].get();
-    return nullptr;
-}
 
 }  // namespace
 
@@ -82,6 +59,14 @@ TFastLineSeries *TChart::series(int index) const
     return m_series[std::size_t(index)].get();
 }
 
+const TFastLineSeries *TChart::referenceSeries() const
+{
+    for (std::size_t i = 1; i < m_series.size(); ++i)
+        if (!m_series[i]->title().isEmpty() && m_series[i]->count() > 0)
+            return m_series[i].get();
+    return nullptr;
+}
+
 void TChart::seriesChanged()
 {
     update();   // coalesced by Qt: one paint however many changes came before it
@@ -98,19 +83,6 @@ void TChart::seriesChanged()
             QAccessible::updateAccessibility(&changed);
         }
     }, Qt::QueuedConnection);
-}
-
-QString TChart::describe() const
-{
-    // the live curve's shape, then how it differs from the reference curve, if one is kept
-    const TFastLineSeries *first = series(0);
-    if (!first || first->points().empty())
-        return {};
-    QString text = chart::describeSeries(first->points(), bottomAxisSpokenTitle(), leftAxisSpokenTitle());
-    if (const TFastLineSeries *reference = referenceSeries(m_series))
-        text += QStringLiteral("; ") + chart::describeDifference(first->points(), reference->points(),
-                                                                 reference->title(), m_readoutUnit);
-    return text;
 }
 
 void TChart::settingChanged()
@@ -168,203 +140,3 @@ chart::View TChart::view() const
     return m_view.shown(axesView());
 }
 
-// Runs one navigation step: repaints when the view or the rubber band changed, and tells of a
-// changed view.
-template <typename Navigate> void TChart::navigate(Navigate &&step)
-{
-    const chart::View before = view();
-    const bool wasZoomed = isZoomed();
-    const QRect band = m_view.zoomRect();
-    step();
-    const bool viewChanged = view() != before || isZoomed() != wasZoomed;
-    if (viewChanged || m_view.zoomRect() != band)
-        update();
-    if (viewChanged)
-        emit this->viewChanged();
-}
-
-void TChart::setView(const chart::View &v)
-{
-    navigate([&] { m_view.setView(v); });
-}
-
-void TChart::restoreView()
-{
-    navigate([&] { m_view.restore(); });
-}
-
-void TChart::zoomBy(double factor)
-{
-    navigate([&] { m_view.zoomBy(view(), factor); });
-}
-
-void TChart::panBy(double fx, double fy)
-{
-    navigate([&] { m_view.panBy(view(), fx, fy); });
-}
-
-chart::CurveTable TChart::table() const
-{
-    const TFastLineSeries *first = series(0);
-    const TFastLineSeries *reference = referenceSeries(m_series);
-    return chart::curveTable(first ? first->points() : std::vector<TChartPoint>{}, m_bottomAxis.title,
-                             m_leftAxis.title, reference ? &reference->points() : nullptr,
-                             reference ? reference->title() : QString());
-}
-
-QString TChart::tableText() const
-{
-    return chart::tabSeparated(table());
-}
-
-void TChart::copyToClipboard()
-{
-    auto data = std::make_unique<QMimeData>();
-    data->setText(tableText());
-    data->setImageData(toImage());
-    QApplication::clipboard()->setMimeData(data.release());   // the clipboard owns it
-}
-
-void TChart::mousePressEvent(QMouseEvent *event)
-{
-    hideReadout();
-    // A press of the drag's own button: its release never came (it went to another window).
-    if (m_view.drag() != ChartView::Drag::None && event->button() == dragButton())
-        abandonDrag();
-    const ChartGeometry g = chartGeometry();
-    const QPoint pos = event->position().toPoint();
-    if (m_view.drag() != ChartView::Drag::None) {
-        event->ignore();
-        return;
-    }
-    const bool inPlot = g.plotRect.contains(pos);
-    ChartView::Drag kind = ChartView::Drag::None;
-    if (event->button() == Qt::LeftButton && m_allowZoom && inPlot)
-        kind = ChartView::Drag::Zoom;
-    else if (event->button() == Qt::RightButton)   // a pan, or a click that asks for a menu
-        kind = m_allowPanning && inPlot ? ChartView::Drag::Pan : ChartView::Drag::Click;
-    if (kind == ChartView::Drag::None) {
-        event->ignore();
-        return;
-    }
-    m_view.beginDrag(kind, pos, g.xMap, g.yMap, QApplication::startDragDistance());
-}
-
-void TChart::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_view.drag() == ChartView::Drag::None) {
-        if (event->buttons() != Qt::NoButton)
-            hideReadout();
-        else if (m_readoutShown && QToolTip::isVisible())
-            showReadout(event->position().toPoint(), event->globalPosition().toPoint());
-        event->ignore();
-        return;
-    }
-    if (!(event->buttons() & dragButton())) {   // released where we didn't see it
-        abandonDrag();
-        event->ignore();
-        return;
-    }
-    navigate([&] {
-        m_view.moveDrag(event->position().toPoint(), [this] {
-            const ChartGeometry g = chartGeometry();
-            return std::pair{g.xMap, g.yMap};
-        });
-    });
-}
-
-void TChart::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool ends = (m_view.drag() == ChartView::Drag::Zoom && event->button() == Qt::LeftButton)
-        || ((m_view.drag() == ChartView::Drag::Pan || m_view.drag() == ChartView::Drag::Click)
-            && event->button() == Qt::RightButton);
-    if (!ends) {
-        event->ignore();
-        return;
-    }
-    ChartView::Release release = ChartView::Release::Nothing;
-    navigate([&] {
-        release = m_view.endDrag(event->position().toPoint());
-    });
-    if (release == ChartView::Release::Click)
-        emit contextMenuRequested(event->globalPosition().toPoint());
-}
-
-bool TChart::event(QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip) {   // the mouse has rested
-        const auto *help = static_cast<QHelpEvent *>(event);
-        showReadout(help->pos(), help->globalPos());
-        event->setAccepted(m_readoutShown);
-        return true;
-    }
-    if (event->type() == QEvent::Leave)
-        hideReadout();
-    // Qt asks for a context menu as a right button goes down; here a right click asks for one
-    // when it comes up without having moved (a right drag pans).
-    if (event->type() == QEvent::ContextMenu
-        && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse) {
-        event->accept();
-        return true;
-    }
-    // The window losing the focus (another window activated, the focus set elsewhere or to
-    // none) ends a drag: its release may never come, or come to a window the user has moved
-    // on from. Only the window itself hears of ActivationChange; every widget in it gets
-    // WindowDeactivate.
-    if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse
-        || event->type() == QEvent::WindowDeactivate)
-        abandonDrag();
-    return QWidget::event(event);
-}
-
-void TChart::showReadout(QPoint pos, QPoint globalPos)
-{
-    const TFastLineSeries *first = series(0);
-    std::optional<chart::SampleRun> run;
-    if (m_view.drag() == ChartView::Drag::None && first) {
-        const ChartGeometry g = chartGeometry();
-        run = chart::sampleUnderPointer(first->points(), g.xMap, g.yMap, g.plotRect, pos);
-    }
-    if (!run) {
-        hideReadout();
-        return;
-    }
-    QString text = chart::readoutText(first->points(), *run, m_bottomAxis.title, m_leftAxis.title,
-                                      m_readoutUnit);
-    if (const TFastLineSeries *reference = referenceSeries(m_series))
-        text += chart::referenceReadout(first->points(), *run, reference->points(),
-                                        reference->title(), m_readoutUnit);
-    QToolTip::showText(globalPos, text, this);
-    m_readoutShown = true;
-}
-
-void TChart::hideReadout()
-{
-    if (m_readoutShown)
-        QToolTip::hideText();
-    m_readoutShown = false;
-}
-
-void TChart::changeEvent(QEvent *event)
-{
-    // A drag cut short must leave no stale rectangle and no half-done pan.
-    if (event->type() == QEvent::EnabledChange && !isEnabled())
-        abandonDrag();
-    QWidget::changeEvent(event);
-}
-
-Qt::MouseButton TChart::dragButton() const
-{
-    switch (m_view.drag()) {
-    case ChartView::Drag::Zoom: return Qt::LeftButton;
-    case ChartView::Drag::Pan:
-    case ChartView::Drag::Click: return Qt::RightButton;
-    case ChartView::Drag::None: break;
-    }
-    return Qt::NoButton;
-}
-
-void TChart::abandonDrag()
-{
-    navigate([&] { m_view.abandonDrag(); });
-}

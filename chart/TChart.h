@@ -79,6 +79,9 @@ public:
     TFastLineSeries *addSeries(std::unique_ptr<TFastLineSeries> series);
     TFastLineSeries *series(int index) const;
     int seriesCount() const { return int(m_series.size()); }
+    // The reference curve the texts compare the live one with: the first later series with a
+    // title and points (the kept curve), or null.
+    const TFastLineSeries *referenceSeries() const;
 
     QColor color() const { return m_color; }
     void setColor(const QColor &c);

@@ -7,6 +7,7 @@
 #include "form/Unit1.h"
 #include "tools/tools.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRgb>
@@ -28,6 +29,14 @@ inline std::unique_ptr<TForm1> showDesignedForm(curve::StartValues start = {})
     if (!QTest::qWaitForWindowActive(form.get()))
         return nullptr;
     return form;
+}
+
+// The text of the window's last announcement (the notice's label).
+inline QString lastAnnouncement(QWidget *form)
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form);
+    QAccessibleInterface *notice = window->child(window->childCount() - 1);
+    return notice && notice->childCount() ? notice->child(0)->text(QAccessible::Name) : QString();
 }
 
 // The points the series must hold for p0 and p2: the sweep's samples ordered by Tko, samples of

@@ -39,14 +39,6 @@ public:
     QStringList names;
 };
 
-// The text of the window's last announcement (the notice's label).
-QString lastAnnouncement(QWidget *form)
-{
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form);
-    QAccessibleInterface *notice = window->child(window->childCount() - 1);
-    return notice && notice->childCount() ? notice->child(0)->text(QAccessible::Name) : QString();
-}
-
 // WCAG's relative luminance and contrast ratio.
 double luminance(QRgb c)
 {

@@ -17,8 +17,9 @@ QList<QKeySequence> standardAnd(QKeySequence::StandardKey standard, QKeySequence
 
 QList<QKeySequence> ctrl(Qt::Key key) { return {QKeySequence(Qt::CTRL | key)}; }
 
-// The groups of the chart's menu: what goes out of the program, the view, the curve, help.
-constexpr int Out = 0, View = 1, Curve = 2, Help = 3, NotInMenu = -1;
+// The groups of the chart's menu: what goes out of the program, the view, the curve, its history,
+// help.
+constexpr int Out = 0, View = 1, Curve = 2, History = 3, Help = 4, NotInMenu = -1;
 
 constexpr CommandInfo List[] = {
     //: a command: copy the curve as a table and a picture
@@ -60,6 +61,23 @@ constexpr CommandInfo List[] = {
     //: menu entry: opens the dialog that finds P0/P2 for a wanted Tko
     {Command::DesignPoint, "actionDesignPoint", "DesignPointDialog",
      QT_TRANSLATE_NOOP("DesignPointDialog", "&Design point…"), Curve, [] { return ctrl(Qt::Key_D); }},
+    //: menu entry: takes the design points the dialog drew off the chart
+    {Command::ClearDesignPoints, "actionClearDesignPoints", "DesignPointDialog",
+     QT_TRANSLATE_NOOP("DesignPointDialog", "C&lear the design points"), Curve, [] { return QList<QKeySequence>{}; }},
+    //: menu entry: opens a small dialog to type P0 and P2, as read off a controller
+    {Command::TypeValues, "actionTypeValues", "TypeValuesDialog",
+     QT_TRANSLATE_NOOP("TypeValuesDialog", "&Type P0 and P2…"), Curve, [] { return ctrl(Qt::Key_E); }},
+    //: menu entry while there is nothing to undo; otherwise "&Undo raise P0"
+    {Command::Undo, "actionUndo", "TuningHistory", QT_TRANSLATE_NOOP("TuningHistory", "&Undo"), History,
+     [] { return standardAnd(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)); }},
+    //: menu entry while there is nothing to redo; otherwise "R&edo raise P0"
+    {Command::Redo, "actionRedo", "TuningHistory", QT_TRANSLATE_NOOP("TuningHistory", "R&edo"), History,
+     [] {
+         QList<QKeySequence> keys = standardAnd(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+         if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+             keys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+         return keys;
+     }},
     //: menu entry and F1: opens the list of keys and mouse gestures
     {Command::Help, "actionHelp", "KeysHelp", QT_TRANSLATE_NOOP("KeysHelp", "Keys and &mouse"), Help,
      [] {

@@ -21,7 +21,8 @@ class QWidget;
 enum class Command {
     Copy, Save, Print, Values,
     Restore, ZoomIn, ZoomOut, PanLeft, PanRight, PanUp, PanDown,
-    Keep, DesignPoint,
+    Keep, DesignPoint, ClearDesignPoints, TypeValues,
+    Undo, Redo,
     Help, ChartMenu,
 };
 

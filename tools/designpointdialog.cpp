@@ -3,6 +3,7 @@
 #include "chart/scale/localenumbers.h"
 #include "form/Unit1.h"
 #include "tools/commands.h"
+#include "tools/private/tuninghistory.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -180,7 +181,8 @@ void addDesignPointAction(TForm1 &form)
         dialog->setObjectName(QStringLiteral("designPointDialog"));
         QObject::connect(dialog, &QDialog::accepted, &form, [&form, dialog] {
             if (const auto answer = dialog->answer())
-                form.tuneTo(answer->P0, answer->P2);
+                //: an undo step: the design point's answer applied, "Undo design point"
+                TuningHistory::of(form)->tune(answer->P0, answer->P2, DesignPointDialog::tr("design point"));
         });
         dialog->open();
     });

@@ -5,6 +5,8 @@
 #include "tools/private/keptcurve.h"
 #include "tools/private/keyshelp.h"
 #include "tools/private/saveprint.h"
+#include "tools/private/tuninghistory.h"
+#include "tools/private/typevaluesdialog.h"
 #include "tools/private/viewactions.h"
 
 void installTools(TForm1 &form)
@@ -14,6 +16,8 @@ void installTools(TForm1 &form)
     addSaveAndPrint(form);
     addKeepAction(form);
     addDesignPointAction(form);
+    addTypeValuesAction(form);
+    addUndoActions(form);
     addHelpAction(form);
     addChartMenu(form);
 }

@@ -166,8 +166,10 @@ public:
 
     // What a screen reader says of the chart in place of the picture: the live curve's shape, in
     // the axes' spoken titles ("Tko 80 at Tul -40, then falling to 20 at Tul 20"), and how it
-    // differs from a reference curve when there is one.
-    QString describe() const;
+    // differs from a reference curve when there is one. As shown, in the drawn titles, for a
+    // line of text beside the values.
+    enum class Words { Spoken, Shown };
+    QString describe(Words words = Words::Spoken) const;
 
 signals:
     // The points of a series changed, or a series was added: sent once, from the event loop,

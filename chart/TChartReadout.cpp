@@ -17,16 +17,18 @@
 
 using chart::ChartView;
 
-QString TChart::describe() const
+QString TChart::describe(Words words) const
 {
     // the live curve's shape, then how it differs from the reference curve, if one is kept
     const TFastLineSeries *first = series(0);
     if (!first || first->points().empty())
         return {};
-    QString text = chart::describeSeries(first->points(), bottomAxisSpokenTitle(), leftAxisSpokenTitle());
+    const bool spoken = words == Words::Spoken;
+    QString text = chart::describeSeries(first->points(), spoken ? bottomAxisSpokenTitle() : bottomAxisTitle(),
+                                         spoken ? leftAxisSpokenTitle() : leftAxisTitle());
     if (const TFastLineSeries *reference = referenceSeries())
         text += QStringLiteral("; ") + chart::describeDifference(first->points(), reference->points(),
-                                                                 reference->title(), m_readoutUnit);
+                                                                 reference->spokenTitle(), m_readoutUnit);
     return text;
 }
 

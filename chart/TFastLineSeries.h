@@ -46,9 +46,13 @@ public:
     void setLinePenStyle(Qt::PenStyle style);
 
     // A reference curve beside the first series (the chart's live curve) has a title, which the
-    // tooltip, the copied table and the chart's description name it by; it is never in the legend.
+    // tooltip, the tables and the plot's key name it by ("kept: P0=20, P2=10"), and a spoken
+    // title for the chart's description ("4 °C higher than the kept curve"; the title when
+    // empty); it is never in the legend.
     const QString &title() const { return m_title; }
     void setTitle(const QString &title);
+    QString spokenTitle() const { return m_spokenTitle.isEmpty() ? m_title : m_spokenTitle; }
+    void setSpokenTitle(const QString &title) { m_spokenTitle = title; }
     bool showInLegend() const { return m_showInLegend; }
     void setShowInLegend(bool on);
 
@@ -59,6 +63,7 @@ private:
     std::vector<TChartPoint> m_points;
     TChartPen m_linePen;
     QString m_title;
+    QString m_spokenTitle;
     bool m_showInLegend = true;
     TChart *m_chart = nullptr;
 };

@@ -43,9 +43,9 @@ QString referenceReadout(const std::vector<TChartPoint> &points, SampleRun run,
     QString values = numberText(lo);
     if (hi > lo)
         values += QChar(0x2026) + numberText(hi);
-    //: After the tooltip's values: a reference curve's name and its value(s) at the same Tul,
-    //: ", kept 44 °C"; %2 carries the unit.
-    return QCoreApplication::translate("TChart", ", %1 %2").arg(name, withUnit(values, unit));
+    //: The tooltip's second line: a reference curve's name and its value(s) at the same Tul,
+    //: "kept: P0=20, P2=10 → 44 °C"; %2 carries the unit.
+    return QCoreApplication::translate("TChart", "\n%1 → %2").arg(name, withUnit(values, unit));
 }
 
 QString describeDifference(const std::vector<TChartPoint> &points,

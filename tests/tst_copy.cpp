@@ -269,7 +269,7 @@ void TestCopy::noTableHoldsABidiMark()
     }
     const QString firstRow = text.section(u'\n', 1, 1);
     QVERIFY2(firstRow.startsWith(QStringLiteral("-40")), qPrintable(firstRow));
-    QCOMPARE(text.section(u'\n', 0, 0).count(from == u"CSV file" ? u',' : u'\t'), kept ? 2 : 1);
+    QCOMPARE(firstRow.count(from == u"CSV file" ? u',' : u'\t'), kept ? 2 : 1);
     for (QChar c : text) {
         const char16_t u = c.unicode();
         const bool mark = u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E)

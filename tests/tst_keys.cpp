@@ -224,8 +224,8 @@ void TestKeys::valuesWindowFollowsTheCurve()
     QVERIFY(cell(0, 0).endsWith(QStringLiteral("40")));
     QCOMPARE(cell(0, 1), QStringLiteral("80"));
     QCOMPARE(cell(60, 0), QStringLiteral("20"));
-    QCOMPARE(values->shapeLine()->text(), form->Chart1->describe());
-    QCOMPARE(table->accessibleDescription(), form->Chart1->describe());
+    QCOMPARE(values->shapeLine()->text(), form->Chart1->describe(TChart::Words::Shown));
+    QCOMPARE(table->accessibleDescription(), form->Chart1->describe(TChart::Words::Spoken));
     QVERIFY(table->editTriggers() == QAbstractItemView::NoEditTriggers);
 
     // a press in the main window, the values window open and the user's place kept
@@ -236,7 +236,7 @@ void TestKeys::valuesWindowFollowsTheCurve()
     QCOMPARE(table->currentIndex().row(), 5);
     QVERIFY(table->selectionModel()->isRowSelected(5, {}));
     QVERIFY(values->shapeLine()->text() != shapeBefore);
-    QCOMPARE(values->shapeLine()->text(), form->Chart1->describe());
+    QCOMPARE(values->shapeLine()->text(), form->Chart1->describe(TChart::Words::Shown));
 
     // Escape closes it; the key opens the same window again
     values->activateWindow();
@@ -299,7 +299,7 @@ void TestKeys::valuesWindowFollowsEveryChange()
     QCOMPARE(values->model()->columnCount(), columns);
     if (change != u"keep twice")
         QVERIFY(values->model()->tableText() != before);
-    QCOMPARE(values->shapeLine()->text(), form->Chart1->describe());
+    QCOMPARE(values->shapeLine()->text(), form->Chart1->describe(TChart::Words::Shown));
     // the window's own copy key gives the same text
     QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
     QTest::keyClick(values->table(), Qt::Key_C, Qt::ControlModifier);

@@ -175,10 +175,12 @@ void TestTuning::keptCurveInTooltipTableAndDescription()
     for (int i = 0; i < 3; ++i)
         form->sbP0plus->click();   // P0 23, P2 10: at Tul -10, 56 against the kept 50
     settle();
-    QCOMPARE(restAt(chart, pixelOf(chart, 56, -10)), QStringLiteral("Тул = -10 °C → Тко = 56 °C, kept 50 °C"));
+    // the kept curve named with its values, on a line of its own
+    QCOMPARE(restAt(chart, pixelOf(chart, 56, -10)),
+             QStringLiteral("Тул = -10 °C → Тко = 56 °C\nkept: P0=20, P2=10 → 50 °C"));
 
     const QStringList rows = chart.tableText().split(u'\n');
-    QCOMPARE(rows.first(), QStringLiteral("Тул\tТко\tkept"));
+    QCOMPARE(rows.first(), QStringLiteral("Тул\tТко\tkept: P0=20, P2=10"));
     QCOMPARE(rows.at(1), QStringLiteral("-40\t86\t80"));   // (63 * 10) / 10 + 23 against 80
     QCOMPARE(rows.at(61), QStringLiteral("20\t26\t20"));
     QCOMPARE(rows.size(), 63);   // header, 61 rows, the empty rest after the last newline
@@ -407,10 +409,10 @@ void TestTuning::textsInTheUsersLanguage()
     TChart &chart = *form->Chart1;
     settle();
     const QString minus10 = chart::numberText(-10);
+    const QString kept = inUsersLocale("kept", "gemerkt", "запомненная") + QStringLiteral(": P0=20, P2=10");
     QCOMPARE(restAt(chart, pixelOf(chart, 48, -10)),
-             QStringLiteral("Тул = %1 °C → Тко = 48 °C").arg(minus10)
-                 + inUsersLocale(", kept 50 °C", ", gemerkt 50 °C", ", запомненная 50 °C"));
-    QVERIFY(chart.tableText().startsWith(QStringLiteral("Тул\tТко\t") + inUsersLocale("kept", "gemerkt", "запомненная")));
+             QStringLiteral("Тул = %1 °C → Тко = 48 °C\n").arg(minus10) + kept + QStringLiteral(" → 50 °C"));
+    QVERIFY(chart.tableText().startsWith(QStringLiteral("Тул\tТко\t") + kept + u'\n'));
     QVERIFY2(chart.describe().endsWith(inUsersLocale("; 2 °C lower than the kept curve",
                                                      "; 2 °C niedriger als die Kurve „gemerkt“",
                                                      "; на 2 °C ниже, чем запомненная кривая")),

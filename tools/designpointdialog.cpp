@@ -117,6 +117,14 @@ DesignPointDialog::Reading DesignPointDialog::read() const
         request.points.push_back(*second);
     }
     if (const auto error = curve::validate(request)) {
+        // with two points, a value out of range is named with its point
+        const auto outOfRange = [&](const curve::DesignPoint &p) {
+            return *error == curve::DesignError::TulOutOfRange ? p.Tul < curve::TulFirst || p.Tul > curve::TulLast
+                                                                : p.Tko < curve::TkoMin || p.Tko > curve::TkoMax;
+        };
+        const bool named = request.points.size() == 2
+                           && (*error == curve::DesignError::TulOutOfRange || *error == curve::DesignError::TkoOutOfRange);
+        const bool second = named && !outOfRange(request.points[0]);
         switch (*error) {
         case curve::DesignError::TulOutOfRange:
             //: why Apply is disabled
@@ -136,6 +144,11 @@ DesignPointDialog::Reading DesignPointDialog::read() const
             reading.reason = tr("These values can't be used.");
             break;
         }
+        if (second)
+            reading.reason = tr("Second point: %1").arg(reading.reason);
+        else if (named)
+            //: %1 is why the first of two points can't be used
+            reading.reason = tr("First point: %1").arg(reading.reason);
         return reading;
     }
     reading.request = request;

@@ -51,11 +51,13 @@ void keepOrForget(TForm1 &form, QAction *action)
         kept->setLinePenWidth(KeptPenWidth);
         kept->setLinePenStyle(Qt::DashLine);
         kept->setShowInLegend(false);
-        //: the kept curve's name in the tooltip ("kept 44 °C"), the copied table's third column
-        //: and the chart's description ("4 °C higher than the kept curve")
-        kept->setTitle(KeptCurve::tr("kept"));
+        //: the kept curve's name in the chart's description ("4 °C higher than the kept curve")
+        kept->setSpokenTitle(KeptCurve::tr("kept"));
         new KeptSeries(form, kept);   // the form owns it
     }
+    //: the kept curve's name with its values: the tooltip, every table's third column, the print
+    //: header and the plot's key
+    kept->setTitle(KeptCurve::tr("kept: P0=%1, P2=%2").arg(Unit1::P0).arg(Unit1::P2));
     for (const TChartPoint &p : form.Chart1->series(0)->points())
         kept->addXY(p.x, p.y, p.label, p.color);
     setKeepText(action, true);

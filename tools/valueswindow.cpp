@@ -6,6 +6,8 @@
 #include "tools/private/curvevalues.h"
 
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     : QDialog(parent)
@@ -24,8 +27,6 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     , m_model(new CurveValuesModel(form.Chart1, this))
 {
     setObjectName(QStringLiteral("valuesWindow"));
-    //: title of the window with the curve's values
-    setWindowTitle(tr("Values"));
     setModal(false);
     m_shape->setWordWrap(true);
     m_shape->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -51,6 +52,8 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
         if (isVisible())
             refresh();
     });
+    // every command of the main window works from here too (the copy key is the table's)
+    addActions(form.actions());
 
     resize(260, 420);
     refresh();
@@ -59,10 +62,15 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
 void ValuesWindow::refresh()
 {
     m_model->refresh();
-    const QString shape = m_chart->describe();
-    m_shape->setText(shape);
+    m_shape->setText(m_chart->describe(TChart::Words::Shown));
     // heard with the table whenever it takes the focus
-    m_table->setAccessibleDescription(shape);
+    m_table->setAccessibleDescription(m_chart->describe(TChart::Words::Spoken));
+    //: title of the window with the curve's values, with the values it shows
+    QString title = tr("Values: P0=%1, P2=%2").arg(Unit1::P0).arg(Unit1::P2);
+    if (const TFastLineSeries *kept = m_chart->referenceSeries())
+        //: the values window's title with the kept curve's name: "Values: P0=23, P2=10; kept: P0=20, P2=10"
+        title = tr("%1; %2").arg(title, kept->title());
+    setWindowTitle(title);
 }
 
 int ValuesWindow::copySelection()
@@ -77,6 +85,14 @@ int ValuesWindow::copySelection()
 
 bool ValuesWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Home and End move in the table, as in any table, rather than restore the chart's view
+    if (watched == m_table && event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            event->accept();
+            return true;
+        }
+    }
     if (watched == m_table && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
         if (event->type() == QEvent::KeyPress)
@@ -89,11 +105,36 @@ bool ValuesWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ValuesWindow::showEvent(QShowEvent *event)
 {
+    if (!m_placed) {   // once: after that it stays where the user put it, for the session
+        m_placed = true;
+        placeBeside(*m_form);
+    }
     refresh();
     if (!m_table->currentIndex().isValid() && m_model->rowCount() > 0)
         m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     m_table->setFocus();
     QDialog::showEvent(event);
+}
+
+void ValuesWindow::placeBeside(const QWidget &main)
+{
+    // beside the main window where the screen has room, never over the chart: after it in the
+    // reading direction, else before it; else where the window system puts it
+    const QScreen *screen = main.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect beside = main.frameGeometry();
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    const int after = beside.right() + 1 + std::max(gap, 0), before = beside.left() - std::max(gap, 0) - frame.width();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    for (int x : rtl ? std::array{before, after} : std::array{after, before}) {
+        if (x >= room.left() && x + frame.width() - 1 <= room.right()) {
+            move(x, std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
+            return;
+        }
+    }
 }
 
 QString valuesCopiedText(int count)

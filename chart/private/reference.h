@@ -17,8 +17,8 @@ namespace chart {
 // The reference's X at `y`: the first point with that Y in ascending-Y order, if any.
 std::optional<double> referenceAt(const std::vector<TChartPoint> &reference, double y);
 
-// ", kept 44 °C" for the run's samples (", kept 40…44 °C" when they differ); empty when the
-// reference has none of the run's Y values.
+// A line more for the tooltip: "kept: P0=20, P2=10 → 44 °C" for the run's samples ("→ 40…44 °C"
+// when they differ), after a line break; empty when the reference has none of the run's Y values.
 QString referenceReadout(const std::vector<TChartPoint> &points, SampleRun run,
                          const std::vector<TChartPoint> &reference, const QString &name,
                          const QString &unit);

@@ -3,7 +3,9 @@
 // when there is one. A dialog that never blocks the main window (so a screen reader reads its
 // line of text as it opens), it follows every change of the curves (the form's curveChanged),
 // closes with Escape, and copies the selected rows (all of them when none is selected) with the
-// copy keys, saying how many values it copied.
+// copy keys, saying how many values it copied. Its title names P0 and P2 (and the kept curve);
+// it opens beside the main window where the screen has room, and every command of the main
+// window works from it.
 #pragma once
 
 #include <QDialog>
@@ -35,7 +37,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeBeside(const QWidget &main);
+
     TChart *m_chart;
+    bool m_placed = false;
     QWidget *m_form = nullptr;   // says what a copy did
     QLabel *m_shape;
     QTableView *m_table;

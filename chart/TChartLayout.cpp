@@ -1,6 +1,7 @@
 // Where everything of the chart goes, for its current size, settings, view and data. The title,
 // the legend and the axes each take their room from what is left of the chart, in that order.
 #include "chart/TChart.h"
+#include "chart/plotmarks.h"
 
 #include "chart/private/chartmetrics.h"
 
@@ -50,6 +51,8 @@ ChartGeometry TChart::chartGeometry() const
     g.chartRect = area;
     placeAxes(area, g);
     placeAxisTexts(g);
+    if (const TFastLineSeries *reference = referenceSeries())
+        g.referenceKey = chart::placeReferenceKey(g.plotRect, reference->title(), QFontMetrics(m_labelFont));
     g.zoomRect = m_view.zoomRect();
     return g;
 }

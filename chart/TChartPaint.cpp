@@ -3,6 +3,7 @@
 // kept image; the curve, the zoom rectangle and the legend, which change with every press, are
 // drawn each time.
 #include "chart/TChart.h"
+#include "chart/plotmarks.h"
 #include "chart/private/chartmetrics.h"
 #include "chart/scale/clip.h"
 
@@ -186,6 +187,10 @@ void drawSeries(QPainter &p, const ChartGeometry &g,
     p.setClipRect(g.plotRect);
     for (auto it = series.rbegin(); it != series.rend(); ++it) {
         const auto &s = *it;
+        if (s->markerSize() > 0) {
+            chart::drawMarkers(p, g, *s);
+            continue;
+        }
         const TChartPen &pen = s->linePen();
         QPolygonF line;
         line.reserve(s->count());
@@ -271,6 +276,11 @@ void TChart::paintChart(QPainter &p, bool withRubberBand)
                                     m_bottomAxis.titleFont, m_leftAxis.titleFont};
     m_background.paint(p, background, [&](QPainter &q) { paintBackground(q, background, m_labels); });
 
+    // the key lies under the curves, so that no curve is ever hidden by it
+    if (const TFastLineSeries *reference = referenceSeries()) {
+        p.setFont(completeFont(m_labelFont, font()));
+        chart::drawReferenceKey(p, g.referenceKey, reference->linePen());
+    }
     drawSeries(p, g, m_series);
 
     if (withRubberBand && !g.zoomRect.isNull()) {

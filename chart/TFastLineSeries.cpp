@@ -50,6 +50,12 @@ void TFastLineSeries::setShowInLegend(bool on)
     changed();
 }
 
+void TFastLineSeries::setMarkerSize(int pixels)
+{
+    m_markerSize = std::max(0, pixels);
+    changed();
+}
+
 void TFastLineSeries::changed()
 {
     if (m_chart)

@@ -55,6 +55,10 @@ public:
     void setSpokenTitle(const QString &title) { m_spokenTitle = title; }
     bool showInLegend() const { return m_showInLegend; }
     void setShowInLegend(bool on);
+    // 0: the points are joined by the line (a curve); more: each point is a ring this many
+    // pixels across in the line pen's colour, and nothing joins them (marked points).
+    int markerSize() const { return m_markerSize; }
+    void setMarkerSize(int pixels);
 
 private:
     friend class TChart;  // sets m_chart when the series is added to a chart
@@ -65,5 +69,6 @@ private:
     QString m_title;
     QString m_spokenTitle;
     bool m_showInLegend = true;
+    int m_markerSize = 0;
     TChart *m_chart = nullptr;
 };

@@ -41,6 +41,15 @@ struct LegendRow {
     QPoint textOrigin;
 };
 
+// The key naming the reference curve, in the plot's top right corner: a framed box with a stroke
+// in the reference's pen and its title. Empty box when there is no reference curve.
+struct ReferenceKey {
+    QRect box;
+    QLine symbol;
+    QPoint textOrigin;   // the left end of the title's baseline
+    QString text;
+};
+
 struct ChartGeometry {
     QRect chartRect;           // inside the margins, below the title, left of the legend
     QRect plotRect;            // the framed plot area
@@ -55,5 +64,6 @@ struct ChartGeometry {
     int legendRowCount = 0;    // rows that fit, from the first point on
     int legendRowHeight = 0;
     std::vector<LegendRow> legendRows;
+    ReferenceKey referenceKey;
     QRect zoomRect;            // the rectangle of a zoom being dragged; empty otherwise
 };

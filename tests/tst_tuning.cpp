@@ -185,6 +185,21 @@ void TestTuning::keptCurveInTooltipTableAndDescription()
     QCOMPARE(rows.at(61), QStringLiteral("20\t26\t20"));
     QCOMPARE(rows.size(), 63);   // header, 61 rows, the empty rest after the last newline
 
+    // the plot's key names it too, in the plot's top right corner, clear of the live curve
+    const ChartGeometry g = chart.chartGeometry();
+    QCOMPARE(g.referenceKey.text, QStringLiteral("kept: P0=20, P2=10"));
+    QVERIFY(g.plotRect.contains(g.referenceKey.box));
+    const QImage image = chartImage(chart);
+    int dark = 0, red = 0, grey = 0;
+    for (int y = g.referenceKey.box.top(); y <= g.referenceKey.box.bottom(); ++y)
+        for (int x = g.referenceKey.box.left(); x <= g.referenceKey.box.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            dark += qGray(c) < 100;
+            red += isRed(c);
+            grey += isGrey(c);
+        }
+    QVERIFY2(dark > 40 && grey > 10 && red == 0, qPrintable(QStringLiteral("%1 dark, %2 grey, %3 red").arg(dark).arg(grey).arg(red)));
+
     // P0 + 3 raises each Tko by 3 + (3 * 10) / 10 = 6
     QVERIFY2(chart.describe().endsWith(QStringLiteral("; 6 °C higher than the kept curve")), qPrintable(chart.describe()));
     form->sbP2minus->click();

@@ -243,6 +243,8 @@ QImage TChart::toImage()
 {
     const qreal ratio = devicePixelRatioF();
     QImage image(size() * ratio, QImage::Format_RGB32);
+    if (image.isNull())   // no memory for it: nothing to paint on
+        return image;
     image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     paintOn(p);

@@ -1,5 +1,8 @@
 #include "app/private/startup.h"
 
+#include "app/private/translations.h"
+#include "tools/oneline.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -62,33 +65,9 @@ void loadTexts()
     if (state.texts)
         return;
     state.texts = std::make_unique<QTranslator>();
-    if (!state.texts->load(QLocale::system(), QStringLiteral("qor"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (!loadProgramTexts(*state.texts))
         state.texts.reset();
 }
-
-// A value as typed, in quotes, with control characters (a newline in DISPLAY) shown escaped so
-// that the message stays one line.
-QString escaped(const QString &s)
-{
-    QString out;
-    for (const QChar c : s) {
-        if (c == QLatin1Char('\n'))
-            out += QLatin1String("\\n");
-        else if (c == QLatin1Char('\t'))
-            out += QLatin1String("\\t");
-        else if (c == QLatin1Char('\r'))
-            out += QLatin1String("\\r");
-        else if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
-            out += QLatin1Char('\\') + c;
-        else if (c.category() == QChar::Other_Control)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
-QString quoted(const QString &s) { return QLatin1Char('"') + escaped(s) + QLatin1Char('"'); }
 
 QString heldOutput()
 {

@@ -130,6 +130,7 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
     TApplication app(argc, argv);
     watch->checkScreens();
     watch.reset();
+    explainBrokenConnections();
     prepareApplication();
 
     TForm1 form({command.p0, command.p2});

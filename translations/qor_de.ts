@@ -514,6 +514,11 @@ the help window's table, as screen readers name it</extracomment>
             <source>no display: set DISPLAY (X11) or WAYLAND_DISPLAY to show the window</source>
             <translation>keine Anzeige: DISPLAY (X11) oder WAYLAND_DISPLAY setzen, um das Fenster zu zeigen</translation>
         </message>
+        <message>
+            <source>the X display %1 did not answer within %2 seconds</source>
+            <extracomment>%1 is the display's name in quotes and where it came from, e.g. ":0" (DISPLAY); %2 a number of seconds</extracomment>
+            <translation>die X-Anzeige %1 hat nicht innerhalb von %2 Sekunden geantwortet</translation>
+        </message>
     </context>
     <context>
         <name>outsideclose</name>
@@ -521,6 +526,11 @@ the help window's table, as screen readers name it</extracomment>
             <source>the window was closed by another program, which cut its connection to the X display %1 (as xkill does)</source>
             <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
             <translation>das Fenster wurde von einem anderen Programm geschlossen, das seine Verbindung zur X-Anzeige %1 getrennt hat (wie xkill)</translation>
+        </message>
+        <message>
+            <source>the connection to the X display %1 broke: the X server ended or can't be reached</source>
+            <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
+            <translation>die Verbindung zur X-Anzeige %1 ist abgebrochen: der X-Server wurde beendet oder ist nicht mehr erreichbar</translation>
         </message>
     </context>
     <context>

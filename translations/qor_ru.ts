@@ -514,6 +514,11 @@ the help window's table, as screen readers name it</extracomment>
             <source>no display: set DISPLAY (X11) or WAYLAND_DISPLAY to show the window</source>
             <translation>нет дисплея: задайте DISPLAY (X11) или WAYLAND_DISPLAY, чтобы показать окно</translation>
         </message>
+        <message>
+            <source>the X display %1 did not answer within %2 seconds</source>
+            <extracomment>%1 is the display's name in quotes and where it came from, e.g. ":0" (DISPLAY); %2 a number of seconds</extracomment>
+            <translation>X-дисплей %1 не ответил за %2 с</translation>
+        </message>
     </context>
     <context>
         <name>outsideclose</name>
@@ -521,6 +526,11 @@ the help window's table, as screen readers name it</extracomment>
             <source>the window was closed by another program, which cut its connection to the X display %1 (as xkill does)</source>
             <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
             <translation>окно закрыто другой программой, которая разорвала его соединение с X-дисплеем %1 (как делает xkill)</translation>
+        </message>
+        <message>
+            <source>the connection to the X display %1 broke: the X server ended or can't be reached</source>
+            <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
+            <translation>соединение с X-дисплеем %1 прервано: X-сервер завершился или недоступен</translation>
         </message>
     </context>
     <context>

@@ -127,6 +127,23 @@ for args in "--export -" "--table" "--help" "--help-all" "--version"; do
         bash -c '"$@" >&-' closed "${bare[@]}" "$qor" $args
 done
 
+# A picture larger than the memory allowed: one line saying so (not a warning per stroke of a
+# painter that has nothing to paint on), nothing written. A sanitizer's shadow memory needs an
+# address space that no such bound leaves.
+if ldd "$qor" 2>/dev/null | grep -q libasan; then
+    echo "SKIP: a picture beyond a memory bound: a sanitized build can't run under one"
+else
+    mkdir "$work/memory"
+    err=$(cd "$work/memory" && bash -c 'ulimit -v 400000 && exec "$@"' bounded "${bare[@]}" "$qor" --export v.png --size 20000x20000 2>&1)
+    rc=$?
+    echo "a picture beyond a memory bound: status $rc: $err"
+    if [ "$rc" -ne 1 ] || [ "$err" != "qor: there is not enough memory for a picture of 20000 x 20000 pixels" ] \
+        || [ -n "$(ls -A "$work/memory")" ]; then
+        echo "FAIL: a picture beyond a memory bound: expected status 1, one line and no file"
+        fail=1
+    fi
+fi
+
 # Pipes and devices: a FIFO's reader gets the picture, /dev/stdout is standard output.
 "${bare[@]}" "$qor" --export - >"$work/stdout.png"
 mkfifo "$work/pipe.png"

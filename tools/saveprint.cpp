@@ -95,12 +95,12 @@ constexpr double LeastMarginMm = 10;
 void keepWithinPrintableArea(QPrinter &printer)
 {
     QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
     const QMarginsF least = layout.minimumMargins();
-    const double floor = LeastMarginMm * 72 / 25.4;   // in the layout's points
-    QMarginsF margins = layout.margins(QPageLayout::Point);
+    const double floor = LeastMarginMm * 72 / 25.4;
+    QMarginsF margins = layout.margins();
     margins = QMarginsF(std::max({margins.left(), least.left(), floor}), std::max({margins.top(), least.top(), floor}),
                         std::max({margins.right(), least.right(), floor}), std::max({margins.bottom(), least.bottom(), floor}));
-    layout.setUnits(QPageLayout::Point);
     layout.setMargins(margins);
     printer.setPageLayout(layout);
 }

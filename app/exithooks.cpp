@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <sched.h>
 #include <mutex>
 #include <utility>
 #include <sys/syscall.h>
@@ -180,5 +181,8 @@ extern "C" [[noreturn]] void _exit(int status)
 {
     if (startup::takeTheReport())
         startup::say(startup::exitLine.load());
+    else
+        while (startup::state.reporting.load())   // another thread is printing the line
+            sched_yield();
     startup::endNow(status);
 }

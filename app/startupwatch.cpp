@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <unistd.h>
@@ -18,6 +19,7 @@ QString heldOutput()
 {
     // Read by offset: the file's position is shared with stderr, which goes on writing to it.
     QString text;
+    const std::lock_guard lock(state.heldLock);
     if (!state.held)
         return text;
     std::fflush(stderr);
@@ -61,9 +63,19 @@ void printAllSaid(const QString &held, const QString &fatal)
 
 // Prints the line for a start-up that failed and stops watching, unless it has stopped already;
 // the caller ends the process.
+// Marks a report in progress for _exit() on another thread, which must not end the process
+// before the line is out.
+namespace {
+struct Reporting {
+    Reporting() { state.reporting = true; }
+    ~Reporting() { state.reporting = false; }
+};
+}  // namespace
+
 void report(const QString &line, const QString &fatal)
 {
     const std::lock_guard lock(state.reportLock);
+    const Reporting reporting;
     if (!state.watching.exchange(false))
         return;
     removeExitHooks();
@@ -85,6 +97,7 @@ void report(const QString &line, const QString &fatal)
 void passOnWhatWasSaid()
 {
     const std::lock_guard lock(state.reportLock);
+    const Reporting reporting;
     if (state.watching.exchange(false)) {
         const QString held = heldOutput();
         restoreStderr();
@@ -105,8 +118,12 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &t
         const std::lock_guard lock(state.messagesLock);
         state.messages << category + text;
     }
-    // Qt's Wayland thread may end the process with _exit() right after saying why
-    setExitLine(startupLine(endedEarly(), heldOutput(), {}));
+    // Qt's Wayland thread may end the process with _exit() right after saying why: the line is
+    // made again, one thread at a time, so the last one made knows all that was said.
+    static std::mutex making;
+    const std::lock_guard lock(making);
+    if (state.watching)
+        setExitLine(startupLine(endedEarly(), heldOutput(), {}));
 }
 
 }  // namespace
@@ -155,9 +172,12 @@ StartupWatch::~StartupWatch()
     removeExitHooks();
     const QString held = heldOutput();
     restoreStderr();
-    if (state.held)
-        std::fclose(state.held);
-    state.held = nullptr;
+    {
+        const std::lock_guard heldLock(state.heldLock);
+        if (state.held)
+            std::fclose(state.held);
+        state.held = nullptr;
+    }
     qInstallMessageHandler(state.previous);
     std::fputs(held.toLocal8Bit().constData(), stderr);
     QStringList messages;

@@ -26,10 +26,12 @@ struct State {
     // find `watching` cleared. Read by _exit() and the signal handlers, hence atomic.
     std::mutex reportLock;
     std::atomic<bool> watching{false};
+    std::atomic<bool> reporting{false};   // a line being printed: _exit() waits for it
     std::atomic<pid_t> pid{0};         // a child forked meanwhile is not the one watched
     std::mutex messagesLock;           // Qt's threads may speak at once
     QStringList messages;              // Qt's, as they came
     std::atomic<int> savedStderr{-1};  // the real stderr while ours goes to `held`
+    std::mutex heldLock;               // any thread may read `held` while the watch ends
     std::FILE *held = nullptr;
     QtMessageHandler previous = nullptr;
     std::unique_ptr<QTranslator> texts;   // before the application exists, its catalogue

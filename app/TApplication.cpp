@@ -4,7 +4,9 @@
 #include "app/private/clipboardexit.h"
 #include "app/private/commandline.h"
 #include "app/private/outsideclose.h"
+#include "app/private/standardoutput.h"
 #include "app/private/startup.h"
+#include "app/private/translations.h"
 #include "app/qorversion.h"
 #include "chart/designfont.h"
 #include "form/Unit1.h"
@@ -13,13 +15,10 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QResource>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
@@ -53,24 +52,6 @@ void TApplication::showException(const QString &message)
 }
 
 namespace {
-
-// The program's own texts and Qt's (its buttons and menus) in the user's language, before the
-// first window. Where there is no catalogue (C, English) the texts stay as written.
-void installTranslations()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    const QLocale locale;   // the system's, as the environment sets it
-    auto *own = new QTranslator(qApp);
-    if (own->load(locale, QStringLiteral("qor"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(own);
-    auto *qt = new QTranslator(qApp);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-}
 
 // The program's icon at the sizes window managers draw it, 16 to 64 pixels: X11 is sent every
 // size at start-up, so the large ones (installed for the desktop's own use) stay out of it. The
@@ -120,9 +101,19 @@ bool noDisplayAvailable()
 
 int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLoop)
 {
-    const CommandLine command = readCommandLine(argc, argv);
-    if (command.exitStatus)
-        return *command.exitStatus;
+    keepStandardStreamsOpen();
+    CommandLine command;
+    if (argc > 1) {
+        // An application of the core alone reads the arguments and answers them in the user's
+        // language without any window system; QApplication comes later, when there is a window
+        // or a chart to paint.
+        int coreArgc = argc;
+        const QCoreApplication core(coreArgc, argv);
+        installTranslations();
+        command = readCommandLine(argc, argv);
+        if (command.mode != CommandLine::Mode::Window && command.mode != CommandLine::Mode::Export)
+            return answerCommandLine(command);
+    }
     if (command.mode == CommandLine::Mode::Export)
         return exportChart(argc, argv, command);
 
@@ -139,6 +130,7 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
     TApplication app(argc, argv);
     watch->checkScreens();
     watch.reset();
+    explainBrokenConnections();
     prepareApplication();
 
     TForm1 form({command.p0, command.p2});

@@ -14,20 +14,21 @@ namespace {
 
 QtMessageHandler passOn = nullptr;
 
-// Without a session (env -i, cron, a build server) there is no XDG_RUNTIME_DIR; Qt looks there
-// for sockets and settings and warns each time, though an export needs nothing from it.
-void dropRuntimeDirWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// An export says one line when it fails, its own. Qt's warnings (without a session there is no
+// XDG_RUNTIME_DIR, which it warns about each time; short of memory, a painter on an image that
+// could not be made warns for every stroke) come only with QOR_DEBUG=1.
+void onlyWhenDebugging(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"))
-        return;
-    passOn(type, context, message);
+    static const bool debugging = qEnvironmentVariableIntValue("QOR_DEBUG") != 0;
+    if (type == QtFatalMsg || debugging)
+        passOn(type, context, message);
 }
 
 }  // namespace
 
 int exportChart(int argc, char **argv, const CommandLine &command)
 {
-    passOn = qInstallMessageHandler(dropRuntimeDirWarnings);
+    passOn = qInstallMessageHandler(onlyWhenDebugging);
 
     // The last -platform wins over any other and over QT_QPA_PLATFORM.
     static char platformOption[] = "-platform";

@@ -1,59 +1,21 @@
 #include "app/private/commandline.h"
 
 #include "app/qorversion.h"
-#include "chart/TFastLineSeries.h"
-#include "chart/curvetable.h"
 #include "tools/chartfile.h"
+#include "tools/oneline.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QFile>
 #include <QRegularExpression>
-#include <QTranslator>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
 constexpr int SizeMax = 20000;
-
-void printLine(std::FILE *stream, const QString &line)
-{
-    std::fputs(line.toLocal8Bit().constData(), stream);
-    std::fputc('\n', stream);
-}
-
-int usageError(const QString &message)
-{
-    printLine(stderr, QStringLiteral("qor: ") + message);
-    return 2;
-}
-
-// Writes all of `text` to standard output; false (and errno set) when it could not.
-bool writeOut(const QByteArray &text)
-{
-    return std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) == std::size_t(text.size())
-           && std::fflush(stdout) == 0;
-}
-
-// The curve for P0 and P2 exactly as the window's copy key puts it on the clipboard, with the
-// window's axis titles.
-QString curveTable(int p0, int p2)
-{
-    std::vector<TChartPoint> points;
-    curve::SweepCurve(p0, p2, [&points](curve::CurveSample s) {
-        TChartPoint point;
-        point.x = s.Tko;
-        point.y = s.Tul;
-        points.push_back(point);
-    });
-    const auto name = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
-    return chart::tabSeparated(chart::curveTable(points, name(curve::TkoName), name(curve::TulName)));
-}
 
 // A parameter's value: whole, in decimal digits, within the buttons' range.
 std::optional<int> parameterValue(const QString &text)
@@ -126,16 +88,39 @@ QString qtOptionsHelp()
     return text + line + u'\n';
 }
 
-int answerParseError(const QCommandLineParser &parser, const QStringList &arguments)
+QString parseError(const QCommandLineParser &parser, const QStringList &arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
         //: %1 is the option as typed, e.g. "--colour"
-        return usageError(QCoreApplication::translate("CommandLine", "unknown option \"%1\" (see \"qor --help\" for the options)").arg(dashed(unknown.first())));
+        return QCoreApplication::translate("CommandLine", "unknown option \"%1\" (see \"qor --help\" for the options)").arg(escaped(dashed(unknown.first())));
     // The only other mistake the parser finds: an option that takes a value came last, with none.
     const QString last = arguments.isEmpty() ? QString() : arguments.last();
     //: %1 is the option as typed, e.g. "--p0"
-    return usageError(QCoreApplication::translate("CommandLine", "%1 needs a value (see \"qor --help\")").arg(last));
+    return QCoreApplication::translate("CommandLine", "%1 needs a value (see \"qor --help\")").arg(escaped(last));
+}
+
+// The bytes of an option's value as they were given: the argument itself or what follows its
+// "=". Qt decodes arguments as UTF-8, putting U+FFFD for bytes that are none; such a name
+// would be written as another file's.
+QByteArray givenBytes(int argc, char **argv, const QString &value)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        const qsizetype equals = argument.indexOf('=');
+        for (const QByteArray &bytes : {argument, equals < 0 ? QByteArray() : argument.mid(equals + 1)})
+            if (QString::fromLocal8Bit(bytes) == value && (!bytes.isEmpty() || value.isEmpty()))
+                return bytes;
+    }
+    return QFile::encodeName(value);
+}
+
+CommandLine mistake(const QString &line)
+{
+    CommandLine command;
+    command.mode = CommandLine::Mode::Mistake;
+    command.text = line;
+    return command;
 }
 
 }  // namespace
@@ -146,20 +131,8 @@ CommandLine readCommandLine(int argc, char **argv)
     if (argc <= 1)
         return command;
 
-    // An application of the core alone: it reads the arguments and loads the translations without
-    // any window system; QApplication comes later, when there is a window or a chart to paint.
-    int coreArgc = argc;
-    QCoreApplication core(coreArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QOR_VERSION));
-    QTranslator own, qt;
-    const QLocale locale;
-    if (own.load(locale, QStringLiteral("qor"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&own);
-    if (qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
-
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform, -style); ours work with one dash or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -201,80 +174,61 @@ CommandLine readCommandLine(int argc, char **argv)
     addQtOptions(parser);
 
     const QStringList arguments = QCoreApplication::arguments();
-    if (!parser.parse(arguments)) {
-        command.exitStatus = answerParseError(parser, arguments);
-        return command;
-    }
+    if (!parser.parse(arguments))
+        return mistake(parseError(parser, arguments));
     const bool helpAll = parser.isSet(QStringLiteral("help-all"));
     if (parser.isSet(help) || helpAll) {
-        const QString text = parser.helpText() + (helpAll ? qtOptionsHelp() : QString());
-        command.exitStatus = writeOut(text.toLocal8Bit()) ? 0 : 1;
+        command.mode = CommandLine::Mode::Help;
+        command.text = parser.helpText() + (helpAll ? qtOptionsHelp() : QString());
         return command;
     }
     if (parser.isSet(version)) {
-        command.exitStatus = writeOut("qor " QOR_VERSION "\n") ? 0 : 1;
+        command.mode = CommandLine::Mode::Version;
         return command;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    if (!parser.positionalArguments().isEmpty())
         //: %1 is a word on the command line that is no option, e.g. "foo"
-        command.exitStatus = usageError(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\" (see \"qor --help\")")
-                                            .arg(parser.positionalArguments().first()));
-        return command;
-    }
+        return mistake(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\" (see \"qor --help\")")
+                           .arg(escaped(parser.positionalArguments().first())));
     for (const auto &[option, value] : {std::pair{&p0, &command.p0}, std::pair{&p2, &command.p2}}) {
         if (!parser.isSet(*option))
             continue;
         const QString text = parser.value(*option);
         const std::optional<int> parsed = parameterValue(text);
-        if (!parsed) {
+        if (!parsed)
             //: %1 is the option ("--p0"), %2 the value given
-            command.exitStatus = usageError(QCoreApplication::translate("CommandLine", "%1 takes a whole number from 0 to 50, not \"%2\"")
-                                                .arg(dashed(option->names().first()), text));
-            return command;
-        }
+            return mistake(QCoreApplication::translate("CommandLine", "%1 takes a whole number from 0 to 50, not \"%2\"")
+                               .arg(dashed(option->names().first()), escaped(text)));
         *value = *parsed;
     }
-    if (parser.isSet(table) && parser.isSet(exportFile)) {
+    if (parser.isSet(table) && parser.isSet(exportFile))
         //: an error: both options were given; keep the option names
-        command.exitStatus = usageError(QCoreApplication::translate("CommandLine", "--table and --export can't be used together"));
-        return command;
-    }
-    if (parser.isSet(size) && !parser.isSet(exportFile)) {
+        return mistake(QCoreApplication::translate("CommandLine", "--table and --export can't be used together"));
+    if (parser.isSet(size) && !parser.isSet(exportFile))
         //: an error: --size was given without --export; keep the option names
-        command.exitStatus = usageError(QCoreApplication::translate("CommandLine", "--size works only with --export"));
-        return command;
-    }
+        return mistake(QCoreApplication::translate("CommandLine", "--size works only with --export"));
     if (parser.isSet(size)) {
         const std::optional<QSize> parsed = sizeValue(parser.value(size));
-        if (!parsed) {
+        if (!parsed)
             //: %1 is the value given
-            command.exitStatus = usageError(
-                QCoreApplication::translate("CommandLine", "--size takes a width and a height in pixels, each from 1 to 20000, such as 800x600, not \"%1\"")
-                    .arg(parser.value(size)));
-            return command;
-        }
+            return mistake(QCoreApplication::translate("CommandLine", "--size takes a width and a height in pixels, each from 1 to 20000, such as 800x600, not \"%1\"")
+                               .arg(escaped(parser.value(size))));
         command.exportSize = *parsed;
     }
     if (parser.isSet(exportFile)) {
         command.exportFile = parser.value(exportFile);
-        if (!chartFileType(command.exportFile)) {
+        const QByteArray given = givenBytes(argc, argv, command.exportFile);
+        if (given != QFile::encodeName(command.exportFile))
+            //: %1 is the file name given, in quotes, bytes that are no text written as \xff
+            return mistake(QCoreApplication::translate("CommandLine", "--export takes a file name in UTF-8, not %1")
+                               .arg(quotedBytes(given)));
+        if (!chartFileType(command.exportFile))
             //: %1 is the file name given
-            command.exitStatus = usageError(
-                QCoreApplication::translate("CommandLine", "cannot tell the type of \"%1\": its name must end in .png, .svg, .pdf, .tsv or .csv")
-                    .arg(command.exportFile));
-            return command;
-        }
+            return mistake(QCoreApplication::translate("CommandLine", "cannot tell the type of \"%1\": its name must end in .png, .svg, .pdf, .tsv or .csv")
+                               .arg(escaped(command.exportFile)));
         command.mode = CommandLine::Mode::Export;
     }
-    if (parser.isSet(table)) {
-        if (writeOut(curveTable(command.p0, command.p2).toUtf8())) {
-            command.exitStatus = 0;
-        } else {
-            //: %1 is the system's reason, e.g. "No space left on device"
-            printLine(stderr, QStringLiteral("qor: ")
-                                  + QCoreApplication::translate("CommandLine", "cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
-            command.exitStatus = 1;
-        }
-    }
+    if (parser.isSet(table))
+        command.mode = CommandLine::Mode::Table;
     return command;
 }

@@ -5,12 +5,14 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -27,24 +29,47 @@ bool xServerAnswers()
     return answers;
 }
 
-// Qt says this, then ends the program, whenever its connection to the X server breaks.
+// Qt's own connection to the X server, asked directly whether it broke (not by the words of
+// Qt's warning about it).
+bool connectionBroken()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    return connection && xcb_connection_has_error(connection);
+}
+
+[[noreturn]] void sayWhyAndEnd()
+{
+    QString why;
+    if (xServerAnswers())
+        //: %1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)
+        why = QCoreApplication::translate("outsideclose", "the window was closed by another program, which cut "
+                                                          "its connection to the X display %1 (as xkill does)");
+    else
+        //: %1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)
+        why = QCoreApplication::translate("outsideclose", "the connection to the X display %1 broke: "
+                                                          "the X server ended or can't be reached");
+    std::fprintf(stderr, "qor: %s\n", why.arg(askedXDisplay()).toLocal8Bit().constData());
+    std::fflush(stderr);
+    // Qt and Xlib would call exit(1) next, running clean-ups meant for a live connection.
+    std::_Exit(1);
+}
+
+// Qt warns, then ends the program, when its connection breaks.
 void explainBrokenConnection(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke")) && xServerAnswers()) {
-        const QString line = QStringLiteral("qor: ")
-                             //: %1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)
-                             + QCoreApplication::translate("outsideclose", "the window was closed by another program, which cut "
-                                                                           "its connection to the X display %1 (as xkill does)")
-                                   .arg(askedXDisplay());
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-        std::fflush(stderr);
-        // Qt would call exit(1) next, running clean-ups meant for a live connection.
-        std::_Exit(1);
-    }
+    if (type == QtWarningMsg && connectionBroken())
+        sayWhyAndEnd();
     if (previousHandler)
         previousHandler(type, context, text);
     else
         std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+}
+
+// Xlib (Qt's GLX and the held keys' queries use it) finds the connection broken first at times.
+int onXlibIOError(Display *)
+{
+    sayWhyAndEnd();
 }
 
 class DestroyWatch : public QAbstractNativeEventFilter
@@ -71,12 +96,19 @@ private:
 
 }  // namespace
 
+void explainBrokenConnections()
+{
+    static bool explaining = false;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || std::exchange(explaining, true))
+        return;
+    previousHandler = qInstallMessageHandler(explainBrokenConnection);
+    XSetIOErrorHandler(onXlibIOError);
+}
+
 void quitWhenDestroyedOutside(QWidget &window)
 {
     auto *watch = new DestroyWatch(window);
     QCoreApplication::instance()->installNativeEventFilter(watch);
     QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [watch] { delete watch; });
-    static bool explaining = false;
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && !std::exchange(explaining, true))
-        previousHandler = qInstallMessageHandler(explainBrokenConnection);
+    explainBrokenConnections();
 }

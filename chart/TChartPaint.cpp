@@ -7,6 +7,7 @@
 #include "chart/private/chartmetrics.h"
 #include "chart/scale/clip.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPaintEvent>
 #include <qdrawutil.h>
@@ -196,8 +197,10 @@ void drawSeries(QPainter &p, const ChartGeometry &g,
         line.reserve(s->count());
         for (const TChartPoint &pt : s->points())
             line << QPointF(g.xMap.toPixel(pt.x), g.yMap.toPixel(pt.y));
-        const double reach = pen.width + 1.0;
-        p.setPen(QPen(chart::toQColor(pen.color), pen.width, pen.style, Qt::RoundCap, Qt::RoundJoin));
+        // Qt's SVG writer drops the clip: there the line itself ends at the plot's edge.
+        const bool clipped = p.paintEngine() && p.paintEngine()->type() != QPaintEngine::SVG;
+        const double reach = clipped ? pen.width + 1.0 : 0.0;
+        p.setPen(QPen(chart::toQColor(pen.color), pen.width, pen.style, clipped ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
         for (const QPolygonF &part : chart::clipPolyline(line, QRectF(g.plotRect).adjusted(-reach, -reach, reach, reach)))
             p.drawPolyline(part);
     }
@@ -248,6 +251,8 @@ QImage TChart::toImage()
 {
     const qreal ratio = devicePixelRatioF();
     QImage image(size() * ratio, QImage::Format_RGB32);
+    if (image.isNull())   // no memory for it: nothing to paint on
+        return image;
     image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     paintOn(p);

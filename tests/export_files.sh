@@ -2,7 +2,10 @@
 # `qor --export` where the file can't be written: a read-only folder, a full disk, a directory
 # at the name, a missing folder, standard output on a full device. Each time: status 1, one line
 # naming the file and why, nothing on standard output, no partial or temporary file, and an
-# existing file exactly as it was. Run with no display at all (env -i).
+# existing file exactly as it was. Files that are not plain files: a pipe and a character
+# device are written as streams and stay what they are, a block device, a socket and a link
+# loop are refused and left alone. The standard streams: a file size limit or a closed standard
+# output said in one line. Run with no display at all (env -i).
 #
 #   export_files.sh QOR WORKDIR
 qor=$1
@@ -16,8 +19,8 @@ cleanup_old
 mkdir -p "$work"
 bare=(env -i PATH=/usr/bin:/bin)
 
-# What a folder holds: names, sizes and contents.
-state() { (cd "$1" && find . -printf '%p %s\n' | sort && find . -type f -exec md5sum {} + | sort); }
+# What a folder holds: names, kinds, sizes and contents.
+state() { (cd "$1" && find . -printf '%p %y %s\n' | sort && find . -type f -exec md5sum {} + | sort); }
 
 refused() {  # refused WHAT FOLDER FILE [COMMAND PREFIX...]: --export FILE into FOLDER fails cleanly
     local what=$1 folder=$2 file=$3
@@ -30,8 +33,9 @@ refused() {  # refused WHAT FOLDER FILE [COMMAND PREFIX...]: --export FILE into 
     after=$(state "$folder")
     echo "$what: status $rc: $err"
     if [ "$rc" -ne 1 ] || [ -n "$out" ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] \
-        || ! printf '%s' "$err" | grep -qF "qor: cannot write \"$file\": "; then
-        echo "FAIL: $what: expected status 1 and one line naming \"$file\", nothing on standard output"
+        || ! printf '%s' "$err" | grep -qF "qor: cannot write \"$file\": " \
+        || ! printf '%s' "$err" | grep -q -- "${why:-}"; then
+        echo "FAIL: $what: expected status 1 and one line naming \"$file\"${why:+ and saying '$why'}, nothing on standard output"
         fail=1
     fi
     if [ "$before" != "$after" ]; then
@@ -67,31 +71,104 @@ if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/
     head -c 40000 /dev/zero >"$work/full/filler"
     limit=()
     kind="full tmpfs"
+    full_why="no space is left on the device (the disk is full)$"
 else
+    echo "SKIP: a full disk: can't mount a small file system here (needs root); a file size limit instead"
     echo "old" >"$work/full/old.svg"
     limit=(prlimit --fsize=16384)
     kind="file size limit"
+    full_why="the file size limit was reached$"
 fi
-refused "$kind, new PNG" "$work/full" "$work/full/new.png" "${limit[@]}"
-refused "$kind, new PDF" "$work/full" "$work/full/new.pdf" "${limit[@]}"
-refused "$kind, over a file" "$work/full" "$work/full/old.svg" "${limit[@]}"
+why=$full_why refused "$kind, new PNG" "$work/full" "$work/full/new.png" "${limit[@]}"
+why=$full_why refused "$kind, new PDF" "$work/full" "$work/full/new.pdf" "${limit[@]}"
+why=$full_why refused "$kind, over a file" "$work/full" "$work/full/old.svg" "${limit[@]}"
+# a write cut short part way by a file size limit, also where the disk has room
+mkdir "$work/limit"
+why="the file size limit was reached$" refused "file size limit, new PDF" "$work/limit" "$work/limit/new.pdf" prlimit --fsize=9000
 
 # A directory where the file should be, and a folder that isn't there.
 mkdir -p "$work/d/dir.png" "$work/other"
 refused "a directory at the name" "$work/d" "$work/d/dir.png"
 refused "no such folder" "$work/other" "$work/other/none/x.png"
 
-# Standard output on a device that is always full.
-for args in "--export -" "--table"; do
-    # shellcheck disable=SC2086
-    err=$("${bare[@]}" "$qor" $args 2>&1 >/dev/full)
+# A name that is not UTF-8: refused (Qt would write another name), nothing made.
+mkdir "$work/names"
+out=$(cd "$work/names" && "${bare[@]}" "$qor" --export $'bad\xff\xfe.png' 2>&1)
+rc=$?
+echo "a name that is not UTF-8: status $rc: $out"
+if [ "$rc" -ne 2 ] || [ "$out" != 'qor: --export takes a file name in UTF-8, not "bad\xff\xfe.png"' ] \
+    || [ -n "$(ls -A "$work/names")" ]; then
+    echo "FAIL: a name that is not UTF-8: expected status 2, one line and no file: $(ls -A "$work/names")"
+    fail=1
+fi
+
+# Standard output on a device that is always full, beyond a file size limit, or closed: one
+# line, status 1.
+said() {  # said WHAT EXPECTED-LINE COMMAND...: status 1 and exactly that line on standard error
+    local what=$1 line=$2 err rc
+    shift 2
+    err=$("$@" 2>&1 >/dev/null)
     rc=$?
-    echo "$args >/dev/full: status $rc: $err"
-    if [ "$rc" -ne 1 ] || [ "$err" != "qor: cannot write to standard output: No space left on device" ]; then
-        echo "FAIL: $args >/dev/full: expected status 1 and one line"
+    echo "$what: status $rc: $err"
+    if [ "$rc" -ne 1 ] || [ "$err" != "$line" ]; then
+        echo "FAIL: $what: expected status 1 and the line: $line"
         fail=1
     fi
+}
+for args in "--export -" "--table" "--help" "--help-all" "--version"; do
+    # shellcheck disable=SC2086
+    said "$args >/dev/full" "qor: cannot write to standard output: no space is left on the device (the disk is full)" \
+        bash -c '"$@" >/dev/full' full "${bare[@]}" "$qor" $args
+    # shellcheck disable=SC2086
+    said "$args beyond a file size limit" "qor: cannot write to standard output: the file size limit was reached" \
+        bash -c '"$@" >"'"$work/limited"'"' limited prlimit --fsize=4 "${bare[@]}" "$qor" $args
+    # shellcheck disable=SC2086
+    said "$args with standard output closed" "qor: cannot write to standard output: Bad file descriptor" \
+        bash -c '"$@" >&-' closed "${bare[@]}" "$qor" $args
 done
+
+# A picture larger than the memory allowed: one line saying so (not a warning per stroke of a
+# painter that has nothing to paint on), nothing written. A sanitizer's shadow memory needs an
+# address space that no such bound leaves.
+if ldd "$qor" 2>/dev/null | grep -q libasan; then
+    echo "SKIP: a picture beyond a memory bound: a sanitized build can't run under one"
+else
+    mkdir "$work/memory"
+    err=$(cd "$work/memory" && bash -c 'ulimit -v 400000 && exec "$@"' bounded "${bare[@]}" "$qor" --export v.png --size 20000x20000 2>&1)
+    rc=$?
+    echo "a picture beyond a memory bound: status $rc: $err"
+    if [ "$rc" -ne 1 ] || [ "$err" != "qor: there is not enough memory for a picture of 20000 x 20000 pixels" ] \
+        || [ -n "$(ls -A "$work/memory")" ]; then
+        echo "FAIL: a picture beyond a memory bound: expected status 1, one line and no file"
+        fail=1
+    fi
+fi
+
+# Pipes and devices: a FIFO's reader gets the picture, /dev/stdout is standard output.
+"${bare[@]}" "$qor" --export - >"$work/stdout.png"
+mkfifo "$work/pipe.png"
+timeout 20 cat "$work/pipe.png" >"$work/from-pipe.png" &
+reader=$!
+"${bare[@]}" timeout 20 "$qor" --export "$work/pipe.png"
+rc=$?
+wait "$reader"
+if [ "$rc" -ne 0 ] || ! cmp -s "$work/stdout.png" "$work/from-pipe.png" || [ ! -p "$work/pipe.png" ]; then
+    echo "FAIL: --export onto a FIFO: status $rc; the reader got $(stat -c %s "$work/from-pipe.png") bytes"
+    fail=1
+else
+    echo "--export onto a FIFO: status 0, the reader got the picture, still a FIFO"
+fi
+if ! "${bare[@]}" "$qor" --export /dev/stdout | cmp -s "$work/stdout.png" -; then
+    echo "FAIL: --export /dev/stdout wrote other bytes than --export -"
+    fail=1
+fi
+# Device nodes, made in a file system of the test's own in a mount namespace of its own: never
+# in the machine's /dev.
+if unshare -m --propagation private true 2>/dev/null; then
+    unshare -m --propagation private "$(dirname "$0")/export_devices.sh" "$qor" "$work/devices" || fail=1
+else
+    echo "SKIP: device nodes: no mount namespace of our own here (unshare -m needs root)"
+fi
 
 # And where it can be written: an old file is replaced whole.
 echo "old" >"$work/other/curve.svg"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real window (its own Xvfb) ended from outside by its connection: another program killing
 # it (xdotool windowkill, what xkill does) ends QOR with status 1 and a line that says so; the X
-# server itself going away still gets Qt's own question whether it died.
+# server itself going away too, with a line that says the X server ended.
 #
 #   killed_window.sh QOR OUTPUT_DIR
 set -u
@@ -36,11 +36,11 @@ wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=
 wait_exit 10 || abort "QOR still runs 10s after its X server was killed"
 said=$(cat "$out/qor.log")
-if [ "$exit_status" -eq 1 ] && printf '%s' "$said" | grep -q 'X11 connection broke' \
-    && ! printf '%s' "$said" | grep -q 'another program'; then
+if [ "$exit_status" -eq 1 ] && [ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] \
+    && printf '%s' "$said" | grep -q "^qor: the connection to the X display \"$DISPLAY\" (DISPLAY) broke: the X server ended"; then
     pass "X server killed: status 1, said: $said"
 else
-    failed "X server killed: status $exit_status (expected 1 and Qt's line on the broken connection), said: $said"
+    failed "X server killed: status $exit_status (expected 1 and the one line saying the X server ended), said: $said"
 fi
 
 [ "$fail" -eq 0 ] && echo PASS

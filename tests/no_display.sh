@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Started where it can't show its window, QOR says why in one line, naming the platform and the
 # display it was asked for, in the user's language, and exits with status 1 (no abort, no core
-# dump). Settings that can't make a usable window are refused the same way, under a memory bound
-# so that a program growing without end fails here instead of eating the machine. With the X
-# server killed at any moment of the start-up, QOR never ends without a word.
+# dump), and every such line is said in German and Russian too. Settings that can't make a usable
+# window are refused the same way, under a memory bound so that a program growing without end
+# fails here instead of eating the machine. A display that never answers is given up after 10
+# seconds. With the X server killed at any moment of the start-up, QOR says one line, never
+# nothing and never only Xlib's.
 #
 #   no_display.sh QOR WORK_DIR LOCPATH
 # QOR_KILL_RUNS sets how often the X server is killed during start-up (default 25).
@@ -15,7 +17,7 @@ work=$(cd "$work" && pwd)   # XDG_RUNTIME_DIR below must be absolute
 xvfb_pid= screen_pid= qor_pid=
 cleanup() {
     local pid
-    for pid in $qor_pid $xvfb_pid $screen_pid; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+    for pid in $qor_pid $xvfb_pid $screen_pid ${silent_pid:-}; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
@@ -34,10 +36,12 @@ start_server() {
     [ -n "$display" ]
 }
 
-check() {  # check DESCRIPTION PATTERN COMMAND...
+# check DESCRIPTION PATTERN COMMAND...: status 1 and one line matching PATTERN; where the command
+# sets LC_ALL=C, the same again in German and Russian: one line starting "qor: ", translated.
+check() {
     local what=$1 pattern=$2
     shift 2
-    local out rc
+    local out rc lang arg translated
     out=$("$@" 2>&1)
     rc=$?
     echo "$what: exit status $rc, output: $out"
@@ -45,6 +49,24 @@ check() {  # check DESCRIPTION PATTERN COMMAND...
         echo "FAIL: $what: expected exit status 1 and one line matching '$pattern'"
         fail=1
     fi
+    [ "${check_languages:-1}" = 1 ] || return 0
+    for arg in "$@"; do
+        case $arg in LC_ALL=C) ;; LC_ALL=*) return 0 ;; esac   # a row in a language of its own
+    done
+    for lang in de_DE.UTF-8 ru_RU.UTF-8; do
+        translated=()
+        for arg in "$@"; do
+            [ "$arg" = LC_ALL=C ] && translated+=(LOCPATH="$locpath" LC_ALL=$lang) || translated+=("$arg")
+        done
+        [ "${#translated[@]}" -gt $# ] || continue
+        out=$("${translated[@]}" 2>&1)
+        rc=$?
+        if [ "$rc" -ne 1 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [ "${out#qor: }" = "$out" ] \
+            || printf '%s' "$out" | grep -q -- "$pattern"; then
+            echo "FAIL: $what, in $lang: expected exit status 1 and one translated line starting \"qor: \"; status $rc: $out"
+            fail=1
+        fi
+    done
 }
 
 # an empty runtime directory: no Wayland compositor in it
@@ -87,6 +109,31 @@ check "-platform minimalegl with no graphics device" \
     "${plain[@]}" "$qor" -platform minimalegl
 check "DISPLAY holding a newline" '^qor: cannot open the X display ":987\\nx" (DISPLAY); Qt: .*:987\\nx$' \
     "${plain[@]}" DISPLAY=$':987\nx' "$qor"
+
+# An X display that accepts the connection and never answers (a port of the loopback that
+# listens and says nothing): given up after 10 seconds, the display named.
+python3 -u -c '
+import socket
+for n in range(100, 900):
+    s = socket.socket()
+    try:
+        s.bind(("127.0.0.1", 6000 + n))
+        break
+    except OSError:
+        s.close()
+s.listen(16)
+print(n)
+held = []
+while True:
+    held.append(s.accept()[0])
+' >"$work/silent-display" &
+silent_pid=$!
+for _ in $(seq 100); do [ -s "$work/silent-display" ] && break; sleep 0.05; done
+silent=127.0.0.1:$(cat "$work/silent-display")
+check_languages=0 check "an X display that never answers" "^qor: the X display \"$silent\" (DISPLAY) did not answer within 10 seconds$" \
+    "${plain[@]}" DISPLAY="$silent" timeout 30 "$qor"
+kill "$silent_pid" && wait "$silent_pid" 2>/dev/null
+silent_pid=
 
 # in the user's language
 check "no display, in German" '^qor: keine Anzeige: ' "${german[@]}" "$qor"
@@ -202,6 +249,9 @@ if [ -n "${span:-}" ]; then
         if [ ! -s "$work/killed.log" ]; then
             silent=$((silent + 1))
             echo "FAIL: killed after ${delay} ms: exit status $rc and nothing said"
+        elif [ "$rc" -ne 0 ] && { [ "$(wc -l <"$work/killed.log")" -ne 1 ] || [ "${first#qor: }" = "$first" ]; }; then
+            unexplained=$((unexplained + 1))
+            echo "FAIL: killed after ${delay} ms: status $rc and not one line starting \"qor: \": $(tr '\n' '|' <"$work/killed.log")"
         elif [ "$rc" -ge 128 ] && ! grep -q '^qor: Qt crashed' "$work/killed.log"; then
             unexplained=$((unexplained + 1))
             echo "FAIL: killed after ${delay} ms: a crash (status $rc) not said to be one: $first"

@@ -2,8 +2,9 @@
 # Save (Ctrl+S) and Print (Ctrl+P) in the real window on an X server of the test's own, the
 # dialogs worked by the keyboard as a user does: the table saved through the file dialog is the
 # curve the window started with (--p0 23 --p2 14); a print to a PDF file holds one page with
-# the line naming P0 and P2; a save that fails (a file size limit) says so in a message box and
-# leaves the old file as it was.
+# the line naming P0 and P2, inside the page's margins; a save or a print to a file that fails
+# (a file size limit, a full disk) says so in a message box, leaves an old file as it was and
+# leaves no part of a new one.
 #
 #   save_print.sh QOR OUTDIR
 qor=$1
@@ -79,6 +80,14 @@ if wait_window "Print"; then
         else
             failed "the printed PDF: $pages pages, text: $text"
         fi
+        # the line's first word at least 10 mm (28.35 points, less a pixel's rounding) from the
+        # page's left and top edges, within what a printer can print on
+        read -r x y < <(pdftotext -bbox "$pdf" - | sed -n 's/.*<word xMin="\([0-9.]*\)" yMin="\([0-9.]*\)".*>P0=23,<.*/\1 \2/p' | head -n1)
+        if [ -n "$x" ] && awk -v x="$x" -v y="$y" 'BEGIN { exit !(x >= 27.6 && y >= 27.6) }'; then
+            pass "the printed line lies inside the margins (at $x, $y points)"
+        else
+            failed "the printed line is not inside 10 mm margins: at '$x', '$y' points"
+        fi
     fi
 fi
 
@@ -104,6 +113,49 @@ else
         || failed "the old file changed: $(head -c 100 "$HOME/keep.svg")"
     timeout 5 xdotool windowfocus --sync "$box" && xdotool key Return
 fi
+# print_fails WHAT PDF: Ctrl+P to the proposed PDF file, which can't be written: a message box,
+# and no file, not even a part of one.
+print_fails() {
+    local what=$1 file=$2
+    focus_qor
+    xdotool key ctrl+p
+    wait_window "Print" || return
+    xdotool key Return
+    if await_window QOR 15; then
+        timeout 5 xdotool windowfocus --sync "$found" && xdotool key Return
+        if [ -e "$file" ] || ls "$(dirname "$file")" | grep -q 'qor-P0-23-P2-14'; then
+            failed "$what: a message box, but a file was left: $(ls -l "$(dirname "$file")")"
+        else
+            pass "$what: a message box and no file left"
+        fi
+    else
+        failed "$what: no message box"
+    fi
+}
+
+# A print to a file under the same limit.
+rm -f "$pdf"
+print_fails "a print to a file beyond the file size limit" "$pdf"
 kill -0 "$qor_pid" 2>/dev/null || failed "QOR ended"
+
+# A print to a file on a full disk: a small file system of the test's own, where it may mount one.
+full=$HOME/full
+mkdir -p "$full"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
+    trap 'umount "$full" 2>/dev/null; xlib_cleanup' EXIT
+    # filled up, then a little room made: less than the PDF needs, more than nothing
+    head -c 100000 /dev/zero >"$full/filler" 2>/dev/null
+    truncate -s -4096 "$full/filler"
+    stop_pid "$qor_pid"
+    # the print dialog proposes the file in the current folder
+    cd "$full" && start_qor --p0 23 --p2 14
+    print_fails "a print to a file on a full disk" "$full/qor-P0-23-P2-14.pdf"
+    cd "$HOME" || abort "no home"
+    stop_pid "$qor_pid"
+    qor_pid=
+    umount "$full"
+else
+    echo "SKIP: a print to a file on a full disk: can't mount a small file system here (needs root)"
+fi
 [ "$fail" -eq 0 ] && echo PASS
 exit "$fail"

@@ -98,6 +98,14 @@ void TestCommandLine::answers_data()
     for (const char *bad : {"curve.gif", "curve", "png", "curve.png.", ""})
         QTest::addRow("--export '%s'", bad) << QStringList{"--export", QString::fromLatin1(bad)} << 2 << "^$"
                                             << unknownType.arg(QString::fromLatin1(bad));
+
+    // a value holding a line break or a control character is shown escaped: still one line
+    QTest::newRow("newline in --p0") << QStringList{"--p0", "5\nx"} << 2 << "^$" << p0Range.arg("5\\nx");
+    QTest::newRow("newline in a word") << QStringList{"a\nb"} << 2 << "^$"
+                                       << "qor: unexpected argument \"a\\nb\" (see \"qor --help\")";
+    QTest::newRow("tab in --size") << QStringList{"--export", "a.png", "--size", "1\tx2"} << 2 << "^$"
+                                   << sizeRange.arg("1\\tx2");
+    QTest::newRow("newline in --export") << QStringList{"--export", "x\ny\x01"} << 2 << "^$" << unknownType.arg("x\\ny\\x01");
 }
 
 void TestCommandLine::answers()

@@ -84,6 +84,9 @@ private slots:
     void tables();
     void csvQuotesWhereNeeded();
     void saveWritesTheViewShownNow();
+    void svgClipsTheCurveToThePlot();
+    void largestPdfOpensInReaders_data();
+    void largestPdfOpensInReaders();
 
 private:
     QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/tst_export-XXXXXX")};
@@ -250,6 +253,70 @@ void TestExport::saveWritesTheViewShownNow()
     QVERIFY2(error.contains(intoFile), qPrintable(error));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
+}
+
+// Zoomed in, the curve runs out of the plot: in the SVG, as read by rsvg-convert, it ends at the
+// plot's edge as in the window and the PNG (Qt's SVG writer drops the painter's clip).
+void TestExport::svgClipsTheCurveToThePlot()
+{
+    const std::unique_ptr<TForm1> form = showDesignedForm();
+    QVERIFY(form);
+    TChart &chart = *form->Chart1;
+    chartdriver::showView(chart, {40, 60}, {-20, 0});
+    QCOMPARE(saveChart(chart, path("zoomed.svg"), ChartFileType::Svg), QString());
+    runTool(tool("rsvg-convert", "librsvg2-bin"),
+            {"--background-color=white", "-o", path("zoomed-svg.png"), path("zoomed.svg")});
+    const QImage image = rgb(QImage(path("zoomed-svg.png")));
+    QVERIFY(qAbs(image.width() - chart.width()) <= 1 && qAbs(image.height() - chart.height()) <= 1);
+    const ChartGeometry g = chart.chartGeometry();
+    const QRect plot = g.plotRect.adjusted(-1, -1, 1, 1);   // antialiased by another renderer
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isRed(image.pixel(x, y)) && !g.legendRect.contains(x, y))   // the legend's sample line
+                ++(plot.contains(x, y) ? inside : outside);
+    QVERIFY2(inside > 100, "no curve in the plot");
+    QCOMPARE(outside, 0);
+}
+
+void TestExport::largestPdfOpensInReaders_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<double>("width");    // the page in points
+    QTest::addColumn<double>("height");
+    QTest::newRow("20000x20000") << "20000x20000" << 14400.0 << 14400.0;
+    QTest::newRow("20000x5000") << "20000x5000" << 14400.0 << 3600.0;
+    QTest::newRow("5000x19999") << "5000x19999" << 3600.0 << 14399.0;
+    QTest::newRow("19200x19200: the largest page at 96 dpi") << "19200x19200" << 14400.0 << 14400.0;
+}
+
+// PDF readers commonly stop at pages of 14,400 points: the largest chart still opens, the same
+// pixels on a page no larger, and shows the curve.
+void TestExport::largestPdfOpensInReaders()
+{
+    QFETCH(QString, size);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    const QString file = path(QStringLiteral("large-%1.pdf").arg(size));
+    const QorRun run = runQor({"--export", file, "--size", size});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    const QString info = QString::fromUtf8(runTool(tool("pdfinfo", "poppler-utils"), {file}));
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    QVERIFY2(page.hasMatch(), qPrintable(info));
+    QVERIFY2(qAbs(page.captured(1).toDouble() - width) <= 1 && qAbs(page.captured(2).toDouble() - height) <= 1,
+             qPrintable(info));
+    // rendered small by poppler: a picture with the curve in it
+    const QString rendered = path(QStringLiteral("large-%1").arg(size));
+    runTool(tool("pdftoppm", "poppler-utils"), {"-scale-to", "1200", "-png", "-singlefile", file, rendered});
+    const QImage image = rgb(QImage(rendered + ".png"));
+    QVERIFY2(!image.isNull(), "poppler made no picture");
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += isRed(image.pixel(x, y));
+    QVERIFY2(red > 20, "no curve on the page");
 }
 
 QTEST_MAIN(TestExport)

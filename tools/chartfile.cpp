@@ -2,33 +2,36 @@
 
 #include "chart/TChart.h"
 #include "chart/curvetable.h"
+#include "tools/filewrite.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
+
 
 namespace {
 
-// The image's size in pixels at 96 dots per inch, as points (1/72 inch) for a PDF page.
-QPageSize pageOfPixels(QSize pixels)
+// PDF readers commonly refuse a page wider or higher than 14,400 points (200 inches).
+constexpr double LargestPagePoints = 14400;
+
+// The dots per inch that make the chart's pixels a page: 96, as on the screen, unless that
+// page would be too large for the readers; then more, the same pixels on a smaller page.
+int pdfResolution(QSize pixels)
 {
-    return QPageSize(QSizeF(pixels) * 72.0 / 96.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    return std::max(96, int(std::ceil(std::max(pixels.width(), pixels.height()) * 72.0 / LargestPagePoints)));
 }
 
 // The file's bytes, made whole in memory: Qt's writers take a short write to a full disk for
-// success, so the file is written in one piece below, its length checked. Empty and `error`
-// set when the picture could not be made.
+// success, so the file is written in one piece afterwards (filewrite.h), every write checked.
+// Empty and `error` set when the picture could not be made.
 QByteArray fileBytes(TChart &chart, ChartFileType type, QString &error)
 {
     QByteArray bytes;
@@ -58,8 +61,10 @@ QByteArray fileBytes(TChart &chart, ChartFileType type, QString &error)
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("QOR"));
         pdf.setTitle(QStringLiteral("QOR"));
-        pdf.setResolution(96);   // the chart's pixels as they are on the screen
-        pdf.setPageSize(pageOfPixels(chart.size()));
+        const int resolution = pdfResolution(chart.size());
+        pdf.setResolution(resolution);
+        pdf.setPageSize(QPageSize(QSizeF(chart.size()) * 72.0 / resolution, QPageSize::Point, QString(),
+                                  QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF());
         QPainter p(&pdf);
         chart.paintOn(p);
@@ -75,27 +80,11 @@ QByteArray fileBytes(TChart &chart, ChartFileType type, QString &error)
     return bytes;
 }
 
-// Writes all of `bytes` to the open `device`; false when any part of it could not be written.
-bool writeWhole(QIODevice &device, const QByteArray &bytes)
-{
-    errno = 0;
-    return device.write(bytes) == bytes.size();
-}
-
-// Why the device failed: its own error, or for a short write (which Qt does not count as an
-// error) what the system said last.
-QString failure(const QFileDevice &device)
-{
-    if (device.error() != QFileDevice::NoError || errno == 0)
-        return device.errorString();
-    return qt_error_string(errno);
-}
-
 }  // namespace
 
 std::optional<ChartFileType> chartFileType(const QString &fileName)
 {
-    if (fileName == u'-')
+    if (isStandardOutput(fileName))
         return ChartFileType::Png;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == u"png")
@@ -113,29 +102,9 @@ std::optional<ChartFileType> chartFileType(const QString &fileName)
 
 QString saveChart(TChart &chart, const QString &fileName, ChartFileType type)
 {
-    // Beyond a file size limit (ulimit -f) a write then fails and is reported, instead of the
-    // program being killed.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const bool toStandardOutput = fileName == u'-';
     QString error;
     const QByteArray bytes = fileBytes(chart, type, error);
-    if (toStandardOutput) {
-        QFile out;
-        if (error.isEmpty() && (!out.open(stdout, QIODevice::WriteOnly) || !writeWhole(out, bytes) || !out.flush()))
-            error = failure(out);
-        if (!error.isEmpty())
-            //: %1 is the system's reason
-            return QCoreApplication::translate("ChartFile", "cannot write to standard output: %1").arg(error);
-        return {};
-    }
-    QSaveFile file(fileName);
-    // Until commit() the bytes go to a temporary file beside it; the file itself (new or old)
-    // only ever holds all of them.
-    if (error.isEmpty() && (!file.open(QIODevice::WriteOnly) || !writeWhole(file, bytes) || !file.flush()
-                            || !file.commit()))
-        error = failure(file);
     if (!error.isEmpty())
-        //: %1 is the file name, %2 the system's reason, e.g. "Permission denied"
-        return QCoreApplication::translate("ChartFile", "cannot write \"%1\": %2").arg(fileName, error);
-    return {};
+        return error;
+    return writeFileBytes(fileName, bytes);
 }

@@ -3,13 +3,17 @@
 #include "form/Unit1.h"
 #include "tools/chartfile.h"
 #include "tools/commands.h"
+#include "tools/filewrite.h"
 
+#include <QBuffer>
 #include <QApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -83,6 +87,79 @@ void save(TForm1 &form)
     }
 }
 
+// The least room kept between the page's edge and what is printed: within what printers can
+// print on (most leave 4 to 6 mm), also when the printer reports no limit.
+constexpr double LeastMarginMm = 10;
+
+// Margins no smaller than the printer's own limits (its minimum margins) nor LeastMarginMm.
+void keepWithinPrintableArea(QPrinter &printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF least = layout.minimumMargins();
+    const double floor = LeastMarginMm * 72 / 25.4;
+    QMarginsF margins = layout.margins();
+    margins = QMarginsF(std::max({margins.left(), least.left(), floor}), std::max({margins.top(), least.top(), floor}),
+                        std::max({margins.right(), least.right(), floor}), std::max({margins.bottom(), least.bottom(), floor}));
+    layout.setMargins(margins);
+    printer.setPageLayout(layout);
+}
+
+// The page within its margins (the painter starts there): a line saying which curve it is and
+// when it was printed, the chart below it as large as the rest allows, keeping its shape.
+void paintPage(QPainter &p, const QRect &page, TForm1 &form)
+{
+    //: the line above a printed chart: P0, P2, and the date, e.g. "P0=20, P2=10, 12 December 2026"
+    const QString caption = QCoreApplication::translate("SaveAndPrint", "P0=%1, P2=%2, %3")
+                                .arg(Unit1::P0)
+                                .arg(Unit1::P2)
+                                .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+    QFont font = form.font();
+    font.setPointSizeF(11);
+    p.setFont(font);
+    const QRect captionRect = p.boundingRect(page, Qt::AlignLeft | Qt::AlignTop, caption);
+    p.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop, caption);
+
+    TChart &chart = *form.Chart1;
+    const int gap = captionRect.height() / 2;
+    const QRect area = page.adjusted(0, captionRect.height() + gap, 0, 0);
+    const qreal scale = std::min(area.width() / qreal(chart.width()), area.height() / qreal(chart.height()));
+    p.translate(area.topLeft());
+    p.scale(scale, scale);
+    chart.paintOn(p);
+}
+
+void notPrinted(TForm1 &form, const QString &why)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                    //: a message box after a failed print; the reason follows below it
+                    QCoreApplication::translate("SaveAndPrint", "The curve was not printed."), QMessageBox::Ok, &form);
+    box.setInformativeText(why);
+    box.exec();
+}
+
+// Qt's PDF printer writes the file itself and takes a failed write for success, leaving part of
+// a file: the page is made in memory instead and written as Save writes a file, whole or not at
+// all, a failure said.
+void printToFile(TForm1 &form, const QPrinter &printer)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QApplication::applicationDisplayName());
+        pdf.setTitle(printer.docName());
+        pdf.setResolution(printer.resolution());
+        pdf.setPageLayout(printer.pageLayout());
+        QPainter p(&pdf);
+        paintPage(p, QRect(0, 0, pdf.width(), pdf.height()), form);
+    }
+    const QString error = writeFileBytes(printer.outputFileName(), bytes);
+    if (!error.isEmpty())
+        notPrinted(form, error);
+}
+
 void print(TForm1 &form)
 {
     QPrinter printer;
@@ -92,39 +169,22 @@ void print(TForm1 &form)
     QPrintDialog dialog(&printer, &form);
     if (dialog.exec() != QDialog::Accepted)
         return;
-
-    QPainter p;
-    if (!p.begin(&printer)) {
-        QMessageBox::warning(&form, QApplication::applicationDisplayName(),
-                             //: a message box when printing could not begin
-                             QCoreApplication::translate("SaveAndPrint", "The curve was not printed: the printer could not be started."));
+    keepWithinPrintableArea(printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        printToFile(form, printer);
         return;
     }
-    // One line above the chart saying which curve it is and when it was printed.
-    //: the line above a printed chart: P0, P2, and the date, e.g. "P0=20, P2=10, 12 December 2026"
-    const QString caption = QCoreApplication::translate("SaveAndPrint", "P0=%1, P2=%2, %3")
-                                .arg(Unit1::P0)
-                                .arg(Unit1::P2)
-                                .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
-    const QRect page(0, 0, printer.width(), printer.height());
-    QFont font = form.font();
-    font.setPointSizeF(11);
-    p.setFont(font);
-    const QRect captionRect = p.boundingRect(page, Qt::AlignLeft | Qt::AlignTop, caption);
-    p.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop, caption);
-
-    // The chart below it, as large as the rest of the page allows, keeping its shape.
-    TChart &chart = *form.Chart1;
-    const int gap = captionRect.height() / 2;
-    const QRect area = page.adjusted(0, captionRect.height() + gap, 0, 0);
-    const qreal scale = std::min(area.width() / qreal(chart.width()), area.height() / qreal(chart.height()));
-    p.translate(area.topLeft());
-    p.scale(scale, scale);
-    chart.paintOn(p);
+    // to a printer (the print system reports its own failures)
+    QPainter p;
+    if (!p.begin(&printer)) {
+        //: why the curve was not printed
+        notPrinted(form, QCoreApplication::translate("SaveAndPrint", "The printer could not be started."));
+        return;
+    }
+    paintPage(p, QRect(0, 0, printer.width(), printer.height()), form);
     if (!p.end() || printer.printerState() == QPrinter::Error)
-        QMessageBox::warning(&form, QApplication::applicationDisplayName(),
-                             //: a message box when the printer failed while printing
-                             QCoreApplication::translate("SaveAndPrint", "The curve was not printed completely."));
+        //: why the curve was not printed
+        notPrinted(form, QCoreApplication::translate("SaveAndPrint", "The printer failed while printing."));
 }
 
 }  // namespace

@@ -514,6 +514,11 @@ the help window's table, as screen readers name it</extracomment>
             <source>no display: set DISPLAY (X11) or WAYLAND_DISPLAY to show the window</source>
             <translation>keine Anzeige: DISPLAY (X11) oder WAYLAND_DISPLAY setzen, um das Fenster zu zeigen</translation>
         </message>
+        <message>
+            <source>the X display %1 did not answer within %2 seconds</source>
+            <extracomment>%1 is the display's name in quotes and where it came from, e.g. ":0" (DISPLAY); %2 a number of seconds</extracomment>
+            <translation>die X-Anzeige %1 hat nicht innerhalb von %2 Sekunden geantwortet</translation>
+        </message>
     </context>
     <context>
         <name>outsideclose</name>
@@ -521,6 +526,11 @@ the help window's table, as screen readers name it</extracomment>
             <source>the window was closed by another program, which cut its connection to the X display %1 (as xkill does)</source>
             <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
             <translation>das Fenster wurde von einem anderen Programm geschlossen, das seine Verbindung zur X-Anzeige %1 getrennt hat (wie xkill)</translation>
+        </message>
+        <message>
+            <source>the connection to the X display %1 broke: the X server ended or can't be reached</source>
+            <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
+            <translation>die Verbindung zur X-Anzeige %1 ist abgebrochen: der X-Server wurde beendet oder ist nicht mehr erreichbar</translation>
         </message>
     </context>
     <context>
@@ -558,13 +568,43 @@ the help window's table, as screen readers name it</extracomment>
         </message>
         <message>
             <source>cannot write to standard output: %1</source>
-            <extracomment>%1 is the system's reason</extracomment>
+            <extracomment>%1 is the reason, e.g. "no space is left on the device (the disk is full)"</extracomment>
             <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
         </message>
         <message>
             <source>cannot write "%1": %2</source>
             <extracomment>%1 is the file name, %2 the system's reason, e.g. "Permission denied"</extracomment>
             <translation>kann „%1“ nicht schreiben: %2</translation>
+        </message>
+        <message>
+            <source>no space is left on the device (the disk is full)</source>
+            <extracomment>why a file could not be written</extracomment>
+            <translation>auf dem Gerät ist kein Platz mehr frei (der Datenträger ist voll)</translation>
+        </message>
+        <message>
+            <source>the file size limit was reached</source>
+            <extracomment>why a file could not be written: ulimit -f</extracomment>
+            <translation>die Grenze für die Dateigröße ist erreicht</translation>
+        </message>
+        <message>
+            <source>the disk quota is used up</source>
+            <extracomment>why a file could not be written</extracomment>
+            <translation>das Speicherkontingent ist aufgebraucht</translation>
+        </message>
+        <message>
+            <source>it is a block device; only files, pipes and character devices are written</source>
+            <extracomment>why a file was not written: the name leads to a disk (a block device)</extracomment>
+            <translation>es ist ein Blockgerät; geschrieben wird nur in Dateien, Pipes und zeichenorientierte Geräte</translation>
+        </message>
+        <message>
+            <source>it is a socket; only files, pipes and character devices are written</source>
+            <extracomment>why a file was not written: the name leads to a socket</extracomment>
+            <translation>es ist ein Socket; geschrieben wird nur in Dateien, Pipes und zeichenorientierte Geräte</translation>
+        </message>
+        <message>
+            <source>it is not a file; only files, pipes and character devices are written</source>
+            <extracomment>why a file was not written: the name leads to something else than a file</extracomment>
+            <translation>es ist keine Datei; geschrieben wird nur in Dateien, Pipes und zeichenorientierte Geräte</translation>
         </message>
     </context>
     <context>
@@ -659,14 +699,14 @@ the help window's table, as screen readers name it</extracomment>
             <translation>der Typ von „%1“ ist unklar: der Name muss auf .png, .svg, .pdf, .tsv oder .csv enden</translation>
         </message>
         <message>
-            <source>cannot write to standard output: %1</source>
-            <extracomment>%1 is the system's reason, e.g. "No space left on device"</extracomment>
-            <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
-        </message>
-        <message>
             <source>Qt's own options (see the Qt documentation):</source>
             <extracomment>--help-all: the heading of the list of Qt's own options</extracomment>
             <translation>Die Optionen von Qt selbst (siehe die Dokumentation von Qt):</translation>
+        </message>
+        <message>
+            <source>--export takes a file name in UTF-8, not %1</source>
+            <extracomment>%1 is the file name given, in quotes, bytes that are no text written as �</extracomment>
+            <translation>--export nimmt einen Dateinamen in UTF-8, nicht %1</translation>
         </message>
     </context>
     <context>
@@ -707,19 +747,9 @@ the help window's table, as screen readers name it</extracomment>
             <translation>Die Kurve wurde nicht gespeichert.</translation>
         </message>
         <message>
-            <source>The curve was not printed: the printer could not be started.</source>
-            <extracomment>a message box when printing could not begin</extracomment>
-            <translation>Die Kurve wurde nicht gedruckt: der Drucker ließ sich nicht starten.</translation>
-        </message>
-        <message>
             <source>P0=%1, P2=%2, %3</source>
             <extracomment>the line above a printed chart: P0, P2, and the date, e.g. "P0=20, P2=10, 12 December 2026"</extracomment>
             <translation>P0=%1, P2=%2, %3</translation>
-        </message>
-        <message>
-            <source>The curve was not printed completely.</source>
-            <extracomment>a message box when the printer failed while printing</extracomment>
-            <translation>Die Kurve wurde nicht vollständig gedruckt.</translation>
         </message>
         <message>
             <source>&amp;Save…</source>
@@ -730,6 +760,21 @@ the help window's table, as screen readers name it</extracomment>
             <source>&amp;Print…</source>
             <extracomment>the window's command (and context menu item) that prints the chart</extracomment>
             <translation>&amp;Drucken …</translation>
+        </message>
+        <message>
+            <source>The curve was not printed.</source>
+            <extracomment>a message box after a failed print; the reason follows below it</extracomment>
+            <translation>Die Kurve wurde nicht gedruckt.</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <extracomment>why the curve was not printed</extracomment>
+            <translation>Der Drucker ließ sich nicht starten.</translation>
+        </message>
+        <message>
+            <source>The printer failed while printing.</source>
+            <extracomment>why the curve was not printed</extracomment>
+            <translation>Der Drucker ist beim Drucken gescheitert.</translation>
         </message>
     </context>
 </TS>

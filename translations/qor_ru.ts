@@ -514,6 +514,11 @@ the help window's table, as screen readers name it</extracomment>
             <source>no display: set DISPLAY (X11) or WAYLAND_DISPLAY to show the window</source>
             <translation>нет дисплея: задайте DISPLAY (X11) или WAYLAND_DISPLAY, чтобы показать окно</translation>
         </message>
+        <message>
+            <source>the X display %1 did not answer within %2 seconds</source>
+            <extracomment>%1 is the display's name in quotes and where it came from, e.g. ":0" (DISPLAY); %2 a number of seconds</extracomment>
+            <translation>X-дисплей %1 не ответил за %2 с</translation>
+        </message>
     </context>
     <context>
         <name>outsideclose</name>
@@ -521,6 +526,11 @@ the help window's table, as screen readers name it</extracomment>
             <source>the window was closed by another program, which cut its connection to the X display %1 (as xkill does)</source>
             <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
             <translation>окно закрыто другой программой, которая разорвала его соединение с X-дисплеем %1 (как делает xkill)</translation>
+        </message>
+        <message>
+            <source>the connection to the X display %1 broke: the X server ended or can't be reached</source>
+            <extracomment>%1 is the X display's name in quotes and where it came from, e.g. ":0" (DISPLAY)</extracomment>
+            <translation>соединение с X-дисплеем %1 прервано: X-сервер завершился или недоступен</translation>
         </message>
     </context>
     <context>
@@ -559,13 +569,43 @@ the help window's table, as screen readers name it</extracomment>
         </message>
         <message>
             <source>cannot write to standard output: %1</source>
-            <extracomment>%1 is the system's reason</extracomment>
+            <extracomment>%1 is the reason, e.g. "no space is left on the device (the disk is full)"</extracomment>
             <translation>не удаётся записать в стандартный вывод: %1</translation>
         </message>
         <message>
             <source>cannot write "%1": %2</source>
             <extracomment>%1 is the file name, %2 the system's reason, e.g. "Permission denied"</extracomment>
             <translation>не удаётся записать «%1»: %2</translation>
+        </message>
+        <message>
+            <source>no space is left on the device (the disk is full)</source>
+            <extracomment>why a file could not be written</extracomment>
+            <translation>на устройстве не осталось места (диск заполнен)</translation>
+        </message>
+        <message>
+            <source>the file size limit was reached</source>
+            <extracomment>why a file could not be written: ulimit -f</extracomment>
+            <translation>достигнут предел размера файла</translation>
+        </message>
+        <message>
+            <source>the disk quota is used up</source>
+            <extracomment>why a file could not be written</extracomment>
+            <translation>дисковая квота исчерпана</translation>
+        </message>
+        <message>
+            <source>it is a block device; only files, pipes and character devices are written</source>
+            <extracomment>why a file was not written: the name leads to a disk (a block device)</extracomment>
+            <translation>это блочное устройство; запись идёт только в файлы, каналы и символьные устройства</translation>
+        </message>
+        <message>
+            <source>it is a socket; only files, pipes and character devices are written</source>
+            <extracomment>why a file was not written: the name leads to a socket</extracomment>
+            <translation>это сокет; запись идёт только в файлы, каналы и символьные устройства</translation>
+        </message>
+        <message>
+            <source>it is not a file; only files, pipes and character devices are written</source>
+            <extracomment>why a file was not written: the name leads to something else than a file</extracomment>
+            <translation>это не файл; запись идёт только в файлы, каналы и символьные устройства</translation>
         </message>
     </context>
     <context>
@@ -660,14 +700,14 @@ the help window's table, as screen readers name it</extracomment>
             <translation>непонятен тип «%1»: имя должно оканчиваться на .png, .svg, .pdf, .tsv или .csv</translation>
         </message>
         <message>
-            <source>cannot write to standard output: %1</source>
-            <extracomment>%1 is the system's reason, e.g. "No space left on device"</extracomment>
-            <translation>не удаётся записать в стандартный вывод: %1</translation>
-        </message>
-        <message>
             <source>Qt's own options (see the Qt documentation):</source>
             <extracomment>--help-all: the heading of the list of Qt's own options</extracomment>
             <translation>Собственные параметры Qt (см. документацию Qt):</translation>
+        </message>
+        <message>
+            <source>--export takes a file name in UTF-8, not %1</source>
+            <extracomment>%1 is the file name given, in quotes, bytes that are no text written as �</extracomment>
+            <translation>--export принимает имя файла в UTF-8, а не %1</translation>
         </message>
     </context>
     <context>
@@ -708,19 +748,9 @@ the help window's table, as screen readers name it</extracomment>
             <translation>Кривая не сохранена.</translation>
         </message>
         <message>
-            <source>The curve was not printed: the printer could not be started.</source>
-            <extracomment>a message box when printing could not begin</extracomment>
-            <translation>Кривая не напечатана: не удалось запустить принтер.</translation>
-        </message>
-        <message>
             <source>P0=%1, P2=%2, %3</source>
             <extracomment>the line above a printed chart: P0, P2, and the date, e.g. "P0=20, P2=10, 12 December 2026"</extracomment>
             <translation>P0=%1, P2=%2, %3</translation>
-        </message>
-        <message>
-            <source>The curve was not printed completely.</source>
-            <extracomment>a message box when the printer failed while printing</extracomment>
-            <translation>Кривая напечатана не полностью.</translation>
         </message>
         <message>
             <source>&amp;Save…</source>
@@ -731,6 +761,21 @@ the help window's table, as screen readers name it</extracomment>
             <source>&amp;Print…</source>
             <extracomment>the window's command (and context menu item) that prints the chart</extracomment>
             <translation>&amp;Печать…</translation>
+        </message>
+        <message>
+            <source>The curve was not printed.</source>
+            <extracomment>a message box after a failed print; the reason follows below it</extracomment>
+            <translation>Кривая не напечатана.</translation>
+        </message>
+        <message>
+            <source>The printer could not be started.</source>
+            <extracomment>why the curve was not printed</extracomment>
+            <translation>Не удалось запустить принтер.</translation>
+        </message>
+        <message>
+            <source>The printer failed while printing.</source>
+            <extracomment>why the curve was not printed</extracomment>
+            <translation>Принтер дал сбой при печати.</translation>
         </message>
     </context>
 </TS>

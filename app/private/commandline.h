@@ -1,6 +1,6 @@
-// The command line: Qt's and GNU's conventions through QCommandLineParser. Help, the version, the
-// table on standard output and any mistake are answered here, before any window system is
-// touched; the window and the export go on with the values read.
+// The command line: Qt's and GNU's conventions through QCommandLineParser. It is read here, before
+// any window system is touched; what it asks for is answered by standardoutput.h (help, the
+// version, the table, a mistake), the export or the window.
 #pragma once
 
 #include "curve/curve.h"
@@ -8,21 +8,18 @@
 #include <QSize>
 #include <QString>
 
-#include <optional>
-
 struct CommandLine {
-    enum class Mode { Window, Export };
+    enum class Mode { Window, Export, Table, Help, Version, Mistake };
     Mode mode = Mode::Window;
     int p0 = curve::StartP0;
     int p2 = curve::StartP2;
     QString exportFile;   // with Mode::Export; "-" is standard output
     QSize exportSize;     // empty: the chart's own size
-    // Set when the command line has been answered in full (help, version, the table, or a
-    // mistake): the program ends with this status.
-    std::optional<int> exitStatus;
+    // Help: the text to print; Mistake: the one line naming it (without "qor: ")
+    QString text;
 };
 
 // Reads argv (Qt's own options such as -platform or -style are let through for QApplication).
-// Prints what was asked for, or one line naming a mistake (status 2). With no arguments at all it
-// returns at once: the window starts as it always does.
+// With more than the program's name it needs a QCoreApplication with the translations
+// installed. With no arguments at all it returns at once: the window starts as it always does.
 CommandLine readCommandLine(int argc, char **argv);

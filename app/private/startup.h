@@ -3,12 +3,15 @@
 // depth the styles can't draw on, a scale no screen can hold) ends the program with status 1 and
 // one line on stderr, in the user's language, that names the cause, the platform and the display
 // asked for, and quotes what Qt or the libraries under it said about it. QOR_DEBUG=1 prints
-// everything they said after that line.
+// everything they said after that line. An X display that has not answered within 10 seconds
+// is given up the same way.
 //
 // While it watches, Qt's messages and whatever is written to stderr are held back; when start-up
 // succeeds they are passed on unchanged. Whatever else ends the process meanwhile (exit() or
 // _exit() called inside Qt, a crash) still prints the line; a crash then ends the process as a
-// crash does.
+// crash does. The watch is in four files: startupwatch.cpp (holding back what Qt says),
+// startupcauses.cpp (the lines), exithooks.cpp (exit, _exit, crashes, the bound on waiting)
+// and screencheck.cpp (the screen and the scale).
 #pragma once
 
 #include <QByteArray>

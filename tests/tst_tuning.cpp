@@ -5,6 +5,7 @@
 #include "chart/TChart.h"
 #include "chart/TFastLineSeries.h"
 #include "chart/scale/localenumbers.h"
+#include "curve/curve.h"
 #include "chartdriver.h"
 #include "form/Unit1.h"
 #include "testsupport.h"
@@ -84,6 +85,9 @@ private slots:
     void designPointAppliedAsOnePress();
     void designPointInput_data();
     void designPointInput();
+    void designPointErrorsNameTheirPoint_data();
+    void designPointErrorsNameTheirPoint();
+    void designPointsOnTheChart();
     void menuOrder_data();
     void menuOrder();
     void menuKeysOpenTheMenu_data();
@@ -324,6 +328,101 @@ void TestTuning::designPointInput()
              QStringLiteral("Nearest: P0 20, P2 10\nAt Тул -14 °C: Тко 54 °C (55 °C wanted; whole steps come no nearer)."));
     QTest::keyClick(dialog->tkoEdit, Qt::Key_Return);
     QTRY_VERIFY(!form->findChild<DesignPointDialog *>());
+}
+
+void TestTuning::designPointErrorsNameTheirPoint_data()
+{
+    QTest::addColumn<QStringList>("input");   // Tul, Tko, second Tul, second Tko
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("second Tul out of range") << QStringList{"-14", "55", "21", "25"}
+                                             << "Second point: Тул must be from −40 to 20 °C.";
+    QTest::newRow("second Tko out of range") << QStringList{"-14", "55", "15", "96"}
+                                             << "Second point: Тко must be from 1 to 95 °C.";
+    QTest::newRow("first Tko out of range") << QStringList{"-14", "0", "15", "25"}
+                                            << "First point: Тко must be from 1 to 95 °C.";
+    QTest::newRow("second empty") << QStringList{"-14", "55", "", ""}
+                                  << "Second point: Enter Тул and the wanted Тко.";
+    QTest::newRow("one Tul twice") << QStringList{"-14", "55", "-14", "25"}
+                                   << "The two points need different outdoor temperatures.";
+}
+
+void TestTuning::designPointErrorsNameTheirPoint()
+{
+    QFETCH(QStringList, input);
+    QFETCH(QString, reason);
+    DesignPointDialog *dialog = openDesignDialog(*form);
+    QVERIFY(dialog);
+    dialog->secondPoint->setChecked(true);
+    dialog->tulEdit->setText(input[0]);
+    dialog->tkoEdit->setText(input[1]);
+    dialog->tul2Edit->setText(input[2]);
+    dialog->tko2Edit->setText(input[3]);
+    QVERIFY(!dialog->buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    QCOMPARE(dialog->resultLabel->text(), reason);
+}
+
+// While the dialog is open the wanted points are rings and the answer's curve a preview; Apply
+// leaves the rings, which the menu's entry clears; the dialog opens again with what was typed.
+void TestTuning::designPointsOnTheChart()
+{
+    TChart &chart = *form->Chart1;
+    const int designedSeries = chart.seriesCount();
+    QAction *clear = action(*form, "actionClearDesignPoints");
+    QVERIFY(clear && !clear->isVisible());
+    DesignPointDialog *dialog = openDesignDialog(*form);
+    QVERIFY(dialog);
+    dialog->secondPoint->setChecked(true);
+    dialog->tulEdit->setText(QStringLiteral("-20"));
+    dialog->tkoEdit->setText(QStringLiteral("80"));
+    dialog->tul2Edit->setText(QStringLiteral("10"));
+    dialog->tko2Edit->setText(QStringLiteral("35"));
+    QVERIFY(dialog->answer());
+    const int p0 = dialog->answer()->P0, p2 = dialog->answer()->P2;
+    QCOMPARE(p2, 15);   // through both points: a curve apart from the live one
+
+    // two series more: the rings at the wanted points and the preview of the answer's curve
+    QCOMPARE(chart.seriesCount(), designedSeries + 2);
+    const TFastLineSeries *preview = chart.series(designedSeries);
+    const TFastLineSeries *rings = chart.series(designedSeries + 1);
+    QVERIFY(rings->markerSize() > 0);
+    QCOMPARE(rings->count(), 2);
+    QCOMPARE(preview->count(), curve::SampleCount);
+    for (const TChartPoint &pt : preview->points())
+        QCOMPARE(pt.x, double(curve::CalcTko(p0, p2, int(pt.y))));
+    // drawn in blue, apart from the live red and the kept grey: at the rings and on the preview
+    const QImage image = chartImage(chart);
+    const auto blueNear = [&](double x, double y) {
+        const QPoint c = pixelOf(chart, x, y);
+        for (int dy = -7; dy <= 7; ++dy)
+            for (int dx = -7; dx <= 7; ++dx) {
+                const QRgb pixel = image.pixel(c + QPoint(dx, dy));
+                if (qBlue(pixel) > 180 && qRed(pixel) < 120 && qGreen(pixel) < 120)
+                    return true;
+            }
+        return false;
+    };
+    QVERIFY(blueNear(80, -20));
+    QVERIFY(blueNear(35, 10));
+    QVERIFY(blueNear(curve::CalcTko(p0, p2, 0), 0));
+    QVERIFY(clear->isVisible());
+    QVERIFY(chartMenuActions(*form).contains(clear));
+
+    // Apply: the live curve is the answer, the preview goes, the rings stay
+    dialog->buttons->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!form->findChild<DesignPointDialog *>());
+    QCOMPARE(Unit1::P0, p0);
+    QCOMPARE(preview->count(), 0);
+    QCOMPARE(rings->count(), 2);
+    // the dialog remembers what was typed
+    dialog = openDesignDialog(*form);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->tulEdit->text(), QStringLiteral("-20"));
+    QCOMPARE(dialog->tko2Edit->text(), QStringLiteral("35"));
+    QVERIFY(dialog->secondPoint->isChecked());
+    dialog->reject();
+    QTRY_VERIFY(!form->findChild<DesignPointDialog *>());
+    QCOMPARE(rings->count(), 0);   // cancelled: nothing of it stays
+    QVERIFY(!clear->isVisible());
 }
 
 void TestTuning::menuOrder_data()

@@ -3,6 +3,7 @@
 #include "chart/scale/localenumbers.h"
 #include "form/Unit1.h"
 #include "tools/commands.h"
+#include "tools/private/designpointmarks.h"
 #include "tools/private/tuninghistory.h"
 
 #include <QCheckBox>
@@ -13,6 +14,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -34,7 +37,7 @@ QString degrees(int value)
 
 }  // namespace
 
-DesignPointDialog::DesignPointDialog(int currentP0, int currentP2, QWidget *parent)
+DesignPointDialog::DesignPointDialog(int currentP0, int currentP2, const Input &input, QWidget *parent)
     : QDialog(parent)
     , m_currentP0(currentP0)
     , m_currentP2(currentP2)
@@ -74,6 +77,11 @@ DesignPointDialog::DesignPointDialog(int currentP0, int currentP2, QWidget *pare
     layout->addWidget(resultLabel);
     layout->addWidget(buttons);
 
+    tulEdit->setText(input.tul);
+    tkoEdit->setText(input.tko);
+    tul2Edit->setText(input.tul2);
+    tko2Edit->setText(input.tko2);
+    secondPoint->setChecked(input.second);
     for (QLineEdit *edit : {tulEdit, tkoEdit, tul2Edit, tko2Edit})
         connect(edit, &QLineEdit::textChanged, this, &DesignPointDialog::update);
     connect(secondPoint, &QCheckBox::toggled, this, &DesignPointDialog::update);
@@ -164,6 +172,7 @@ void DesignPointDialog::update()
     if (reading.request)
         m_answer = curve::solveDesign(*reading.request);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_answer.has_value());
+    emit answerChanged();
     if (!m_answer) {
         resultLabel->setText(reading.reason);
         return;
@@ -186,17 +195,34 @@ void DesignPointDialog::update()
     resultLabel->setText(lines.join(QLatin1Char('\n')));
 }
 
+DesignPointDialog::Input DesignPointDialog::input() const
+{
+    return {tulEdit->text(), tkoEdit->text(), tul2Edit->text(), tko2Edit->text(), secondPoint->isChecked()};
+}
+
 void addDesignPointAction(TForm1 &form)
 {
-    Commands::of(form).add(Command::DesignPoint, [&form] {
-        auto *dialog = new DesignPointDialog(Unit1::P0, Unit1::P2, &form);
+    DesignPointMarks &marks = DesignPointMarks::of(form);
+    auto last = std::make_shared<DesignPointDialog::Input>();   // typed last, for the next time
+    Commands::of(form).add(Command::DesignPoint, [&form, &marks, last] {
+        auto *dialog = new DesignPointDialog(Unit1::P0, Unit1::P2, *last, &form);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setObjectName(QStringLiteral("designPointDialog"));
-        QObject::connect(dialog, &QDialog::accepted, &form, [&form, dialog] {
+        // the points and the answer on the chart while the dialog is open, from its input
+        const auto showOnChart = [dialog, &marks, last] {
+            *last = dialog->input();
+            const DesignPointDialog::Reading reading = dialog->read();
+            marks.show(reading.request ? reading.request->points : std::vector<curve::DesignPoint>{}, dialog->answer());
+        };
+        QObject::connect(dialog, &DesignPointDialog::answerChanged, &marks, showOnChart);
+        showOnChart();
+        QObject::connect(dialog, &QDialog::accepted, &form, [&form, &marks, dialog] {
+            marks.keepPoints();
             if (const auto answer = dialog->answer())
                 //: an undo step: the design point's answer applied, "Undo design point"
                 TuningHistory::of(form)->tune(answer->P0, answer->P2, DesignPointDialog::tr("design point"));
         });
+        QObject::connect(dialog, &QDialog::rejected, &marks, &DesignPointMarks::clear);
         dialog->open();
     });
 }

@@ -2,7 +2,8 @@
 // and either keeps P0 or gives a second point so that P0 is fitted too. While typing, the dialog
 // shows the nearest whole P0/P2 (curve/designpoint.h) and what that curve gives at each point,
 // or why the input can't be used; nothing is corrected behind the user's back. Apply retunes the
-// form to the answer as one press would.
+// form to the answer as one press would. It opens with what was typed last in this session, and
+// shows the points and the answer on the chart while it is open (designpointmarks.h).
 #pragma once
 
 #include "curve/designpoint.h"
@@ -21,7 +22,13 @@ class DesignPointDialog : public QDialog
 {
     Q_OBJECT
 public:
-    DesignPointDialog(int currentP0, int currentP2, QWidget *parent = nullptr);
+    // What the fields hold: the dialog opens with what was typed the last time.
+    struct Input {
+        QString tul, tko, tul2, tko2;
+        bool second = false;
+    };
+    DesignPointDialog(int currentP0, int currentP2, const Input &input, QWidget *parent = nullptr);
+    Input input() const;
 
     // The request as typed, or the reason it can't be solved.
     struct Reading {
@@ -39,6 +46,10 @@ public:
     QLineEdit *tko2Edit = nullptr;
     QLabel *resultLabel = nullptr;
     QDialogButtonBox *buttons = nullptr;
+
+signals:
+    // The input changed: read() and answer() may say something new.
+    void answerChanged();
 
 private:
     void update();

@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -93,6 +94,7 @@ private slots:
     void menuKeysOpenTheMenu_data();
     void menuKeysOpenTheMenu();
     void helpListsEveryKey();
+    void menuMnemonicsAreUnique();
     void textsInTheUsersLanguage();
 
 private:
@@ -505,6 +507,43 @@ void TestTuning::helpListsEveryKey()
     QVERIFY(does.contains(QStringLiteral("Move the chart's view")));
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(!form->findChild<KeysHelp *>());
+}
+
+// Every entry of the chart's menu has its own mnemonic, in every state the entries' texts take
+// (the kept curve's entry, Undo and Redo naming their step, the design points' entry shown).
+// Run again under de_DE and ru_RU, whose translations choose their own letters.
+void TestTuning::menuMnemonicsAreUnique()
+{
+    const auto check = [this](const char *state) {
+        QMap<QKeySequence, QString> taken;
+        for (QAction *a : chartMenuActions(*form)) {
+            if (!a || !a->isVisible())
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(QStringLiteral("%1: no mnemonic in \"%2\"").arg(QLatin1String(state), a->text())));
+            QVERIFY2(!taken.contains(mnemonic), qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" share %4").arg(
+                QLatin1String(state), taken.value(mnemonic), a->text(), mnemonic.toString())));
+            taken.insert(mnemonic, a->text());
+        }
+    };
+    check("at start");
+    if (QTest::currentTestFailed())
+        return;
+    action(*form, "actionKeep")->trigger();
+    form->sbP0plus->click();
+    QTRY_VERIFY(action(*form, "actionUndo")->isEnabled());
+    check("a curve kept, a press to undo");
+    if (QTest::currentTestFailed())
+        return;
+    action(*form, "actionUndo")->trigger();
+    QTRY_VERIFY(action(*form, "actionRedo")->isEnabled());
+    DesignPointDialog *dialog = openDesignDialog(*form);
+    QVERIFY(dialog);
+    dialog->tulEdit->setText(QStringLiteral("-14"));
+    dialog->tkoEdit->setText(QStringLiteral("60"));
+    dialog->buttons->button(QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(action(*form, "actionClearDesignPoints")->isVisible());
+    check("design points shown, steps to undo and redo");
 }
 
 // Run again under de_DE and ru_RU: the menu, the tooltip, the table and the description speak

@@ -4,6 +4,7 @@
 #include "form/Unit1.h"
 #include "tools/commands.h"
 #include "tools/private/designpointmarks.h"
+#include "tools/private/placebeside.h"
 #include "tools/private/tuninghistory.h"
 
 #include <QCheckBox>
@@ -223,6 +224,8 @@ void addDesignPointAction(TForm1 &form)
                 TuningHistory::of(form)->tune(answer->P0, answer->P2, DesignPointDialog::tr("design point"));
         });
         QObject::connect(dialog, &QDialog::rejected, &marks, &DesignPointMarks::clear);
+        dialog->adjustSize();
+        placeBeside(*dialog, form);   // the points and the preview stay in sight
         dialog->open();
     });
 }

@@ -4,10 +4,9 @@
 #include "form/Unit1.h"
 #include "form/accessibility.h"
 #include "tools/private/curvevalues.h"
+#include "tools/private/placebeside.h"
 
 #include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -17,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     : QDialog(parent)
@@ -107,34 +105,13 @@ void ValuesWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed) {   // once: after that it stays where the user put it, for the session
         m_placed = true;
-        placeBeside(*m_form);
+        placeBeside(*this, *m_form);
     }
     refresh();
     if (!m_table->currentIndex().isValid() && m_model->rowCount() > 0)
         m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
     m_table->setFocus();
     QDialog::showEvent(event);
-}
-
-void ValuesWindow::placeBeside(const QWidget &main)
-{
-    // beside the main window where the screen has room, never over the chart: after it in the
-    // reading direction, else before it; else where the window system puts it
-    const QScreen *screen = main.screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect beside = main.frameGeometry();
-    const QSize frame = frameGeometry().size().expandedTo(size());
-    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
-    const int after = beside.right() + 1 + std::max(gap, 0), before = beside.left() - std::max(gap, 0) - frame.width();
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    for (int x : rtl ? std::array{before, after} : std::array{after, before}) {
-        if (x >= room.left() && x + frame.width() - 1 <= room.right()) {
-            move(x, std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
-            return;
-        }
-    }
 }
 
 QString valuesCopiedText(int count)

@@ -37,8 +37,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void placeBeside(const QWidget &main);
-
     TChart *m_chart;
     bool m_placed = false;
     QWidget *m_form = nullptr;   // says what a copy did

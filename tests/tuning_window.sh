@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Tuning as a user does it in the real window (an X server of the test's own), by keyboard:
+# typed values (Ctrl+E) give the curve that presses give, Ctrl+Z and Ctrl+Y take it back and
+# again; the design-point dialog shows its points and the answer on the chart while open and
+# leaves the points after Apply; the values window opens beside the main window, follows the
+# curve, and the main window's keys work from it: Ctrl+S saves, F1 opens the keys' help.
+#
+#   tuning_window.sh QOR OUTDIR CURVE_PIXELS
+qor=$1 out=$2 curve_pixels=$3
+rm -rf "$out"
+mkdir -p "$out/home"
+. "$(dirname "$0")/xlib.sh"
+require_tools Xvfb xdotool xwininfo import convert
+read_plot
+"$curve_pixels" 23 14 >"$out/typed.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+"$curve_pixels" 20 15 >"$out/design.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+start_xvfb
+export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
+cd "$HOME" || abort "no home"
+
+# in_window TITLE: waits for a visible window titled exactly TITLE and gives it the focus; sets
+# `dialog`.
+in_window() {
+    await_window "$1" 15 || { failed "no window \"$1\" within 15s"; return 1; }
+    dialog=$found
+    timeout 5 xdotool windowfocus --sync "$dialog" || { failed "could not focus \"$1\""; return 1; }
+}
+# blue_at X Y: whether the screenshot $out/shot.png has a blue pixel within 6 of the plot's
+# point (data X = Tko, Y = Tul), mapped through the plot's edges (0..100 across, -45..25 up).
+blue_at() {
+    local px py
+    px=$(((left + (right - left) * $1 / 100) + wx)) py=$(((bottom - (bottom - top) * ($2 + 45) / 70) + wy))
+    local r g b
+    while IFS=, read -r r g b; do
+        [ "$b" -gt 180 ] && [ "$r" -lt 120 ] && [ "$g" -lt 120 ] && return 0
+    done < <(convert "$out/shot.png" -crop 13x13+$((px - 6))+$((py - 6)) +repage -depth 8 txt:- 2>/dev/null \
+                 | sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')
+    return 1
+}
+
+start_qor
+await_curve start || abort "the starting curve is not shown"
+focus_qor
+
+# typed values: the curve of 23 and 14, as three presses of P0's >> and four of P2's >> give
+xdotool key ctrl+e
+if in_window "P0 and P2"; then
+    xdotool key ctrl+a && xdotool type "23" && xdotool key Tab ctrl+a && xdotool type "14" && xdotool key Return
+    if await_curve typed; then pass "typed P0 23, P2 14 show their curve"; else failed "typed values did not show the curve of 23, 14"; fi
+fi
+focus_qor
+xdotool key ctrl+z
+if await_curve start; then pass "Ctrl+Z brings back P0 20, P2 10"; else failed "Ctrl+Z did not bring back the start"; fi
+xdotool key ctrl+y
+if await_curve typed; then pass "Ctrl+Y takes the typed values again"; else failed "Ctrl+Y did not redo"; fi
+xdotool key ctrl+z
+await_curve start || failed "the second Ctrl+Z did not bring back the start"
+
+# the design point: its points and the answer's curve on the chart while the dialog is open
+xdotool key ctrl+d
+if in_window "Design point"; then
+    # the points (-20, 80) and (10, 35): P0 20, P2 15 goes through both
+    xdotool type -- "-20" && xdotool key Tab && xdotool type "80" && xdotool key Tab space Tab
+    xdotool type "10" && xdotool key Tab && xdotool type "35"
+    end=$(deadline 10)
+    until screenshot "$out/shot.png" && blue_at 80 -20 && blue_at 35 10 && blue_at 50 0; do
+        [ "$(now)" -lt "$end" ] || break
+        sleep 0.1
+    done
+    cp "$out/shot.png" "$out/dialog-open.png"
+    if blue_at 80 -20 && blue_at 35 10 && blue_at 50 0; then
+        pass "the wanted points and the answer's curve are drawn while the dialog is open"
+    else
+        failed "no blue points or preview on the chart (see dialog-open.png)"
+    fi
+    xdotool key Return
+    if await_curve design; then pass "Apply shows the answer's curve"; else failed "Apply did not show P0 20, P2 15"; fi
+    screenshot "$out/shot.png"
+    if blue_at 80 -20 && blue_at 35 10; then pass "the points stay after Apply"; else failed "the points went with Apply"; fi
+    focus_qor
+    xdotool key ctrl+z
+    if await_curve start; then pass "Ctrl+Z after Apply brings back P0 20, P2 10"; else failed "Ctrl+Z did not undo the design point"; fi
+fi
+
+# the values window: beside the main window, and the main window's keys work from it
+focus_qor
+xdotool key ctrl+t
+if in_window "Values: P0=20, P2=10"; then
+    read -r vx < <(xwininfo -id "$dialog" | sed -n 's/^ *Absolute upper-left X: *//p')
+    ww=$(xwininfo -id "$win" | sed -n 's/^ *Width: *//p')
+    if [ "$vx" -ge $((wx + ww)) ]; then pass "the values window opens beside the main window"; else
+        failed "the values window opened at x $vx, over the main window ($wx + $ww)"; fi
+    xdotool key ctrl+s
+    if in_window "Save the Curve"; then
+        xdotool key ctrl+a && xdotool type --delay 5 "from-values.csv" && xdotool key Return
+        end=$(deadline 15)
+        until [ -s "$HOME/from-values.csv" ] || [ "$(now)" -ge "$end" ]; do sleep 0.05; done
+        if [ "$(head -n 1 "$HOME/from-values.csv" 2>/dev/null | tr -d '\r')" = "Тул,Тко" ]; then
+            pass "Ctrl+S from the values window saved the table"
+        else
+            failed "Ctrl+S from the values window wrote no table: $(head -c 80 "$HOME/from-values.csv" 2>&1)"
+        fi
+    fi
+    in_window "Values: P0=20, P2=10" && xdotool key F1
+    if await_window "Keys and mouse" 15; then pass "F1 from the values window opens the keys' help"; else
+        failed "F1 from the values window opened nothing"; fi
+fi
+
+exit "$fail"

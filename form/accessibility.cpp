@@ -290,3 +290,18 @@ void announce(QWidget *window, const QString &text)
     if (auto *form = dynamic_cast<FormAccessible *>(QAccessible::queryAccessibleInterface(window)))
         form->notice()->say(text);
 }
+
+void labelChanged(QLabel *label)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent name(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    // Qt 6.4 sends no text with the name, so Orca keeps the line it built at the focus; a
+    // selection change on the focused button is what makes it build that line anew (no speech).
+    for (TButton *button : onRowWith<TButton>(label, false))
+        if (button->hasFocus()) {
+            QAccessibleTextSelectionEvent redraw(button, -1, -1);
+            QAccessible::updateAccessibility(&redraw);
+        }
+}

@@ -10,6 +10,7 @@
 // press did, e.g. "P0 21", every time, also when the value stayed at a bound.
 #pragma once
 
+class QLabel;
 class QString;
 class QWidget;
 
@@ -18,3 +19,8 @@ void installAccessibility();
 
 // Says `text` through the notice of `window` (a form made with the interfaces above).
 void announce(QWidget *window, const QString &text);
+
+// Tells screen readers that `label`'s text is new: its name changed, and the focused button on
+// its row (which it labels) shows a new line, so that a braille display built from it is redrawn
+// rather than brought back with the old value when a flashed announcement ends.
+void labelChanged(QLabel *label);

@@ -1,11 +1,13 @@
 #include "form/accessibility.h"
 
 #include "form/TButton.h"
+#include "form/private/notice.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 
 namespace {
@@ -125,101 +127,6 @@ public:
     }
 };
 
-class Notice;
-
-// The notice's text, as a label inside it: a screen reader shows a notification's labels on the
-// braille display (and says them once, with the notification).
-class NoticeText : public QAccessibleInterface
-{
-public:
-    explicit NoticeText(Notice *notice) : m_notice(notice) {}
-
-    bool isValid() const override;
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override;
-
-private:
-    Notice *m_notice;
-};
-
-// A spoken notice with no widget of its own, the last child of the window: each announcement
-// shows it anew with the new text, and a screen reader speaks a notification as it is shown.
-class Notice : public QAccessibleInterface
-{
-public:
-    explicit Notice(QWidget *window)
-        : m_window(window), m_label(QAccessible::registerAccessibleInterface(new NoticeText(this)))
-    {
-    }
-    ~Notice() override { QAccessible::deleteAccessibleInterface(m_label); }
-
-    bool isValid() const override { return m_window; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_window ? m_window->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
-    QAccessibleInterface *child(int index) const override
-    {
-        return index == 0 ? QAccessible::accessibleInterface(m_label) : nullptr;
-    }
-    int childCount() const override { return 1; }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child && child == QAccessible::accessibleInterface(m_label) ? 0 : -1;
-    }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    // named by its label alone, so that the text is said once
-    QString text(QAccessible::Text) const override { return {}; }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = m_text.isEmpty();
-        return s;
-    }
-
-    const QString &said() const { return m_text; }
-
-    void say(const QString &text)
-    {
-        if (!m_text.isEmpty()) {   // hidden first, so that the same text is shown, and said, again
-            QAccessibleEvent hide(this, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&hide);
-        }
-        m_text = text;
-        QAccessibleEvent show(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&show);
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    QString m_text;
-    QAccessible::Id m_label;
-};
-
-bool NoticeText::isValid() const { return m_notice->isValid(); }
-QWindow *NoticeText::window() const { return m_notice->window(); }
-QAccessibleInterface *NoticeText::parent() const { return m_notice; }
-QString NoticeText::text(QAccessible::Text t) const { return t == QAccessible::Name ? m_notice->said() : QString(); }
-QAccessible::State NoticeText::state() const
-{
-    QAccessible::State s = m_notice->state();
-    s.readOnly = true;
-    return s;
-}
-
 // The form: a window, whose children are its widgets and, last, the notice.
 class FormAccessible : public QAccessibleWidget
 {
@@ -231,17 +138,30 @@ public:
             QAccessible::deleteAccessibleInterface(m_notice);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    // The widgets, the notice, then the form's menus while they are open: Qt leaves a popup out
+    // of every list of children, and a screen reader takes an object its parent doesn't list
+    // for one that is gone.
+    int childCount() const override { return QAccessibleWidget::childCount() + 1 + int(openMenus().size()); }
     QAccessibleInterface *child(int index) const override
     {
         const int widgets = QAccessibleWidget::childCount();
-        return index == widgets ? notice() : QAccessibleWidget::child(index);
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        if (index == widgets)
+            return notice();
+        const QList<QMenu *> menus = openMenus();
+        const int menu = index - widgets - 1;
+        return menu < menus.size() ? QAccessible::queryAccessibleInterface(menus[menu]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child && child == (m_notice ? QAccessible::accessibleInterface(m_notice) : nullptr)
-                   ? QAccessibleWidget::childCount()
-                   : QAccessibleWidget::indexOfChild(child);
+        if (!child)
+            return -1;
+        const int widgets = QAccessibleWidget::childCount();
+        if (child == (m_notice ? QAccessible::accessibleInterface(m_notice) : nullptr))
+            return widgets;
+        const int menu = int(openMenus().indexOf(qobject_cast<QMenu *>(child->object())));
+        return menu >= 0 ? widgets + 1 + menu : QAccessibleWidget::indexOfChild(child);
     }
 
     Notice *notice() const
@@ -252,6 +172,13 @@ public:
     }
 
 private:
+    QList<QMenu *> openMenus() const
+    {
+        QList<QMenu *> menus = widget()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+        menus.removeIf([](const QMenu *menu) { return !menu->isVisible(); });
+        return menus;
+    }
+
     mutable QAccessible::Id m_notice = 0;
 };
 

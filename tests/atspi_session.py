@@ -77,7 +77,8 @@ class Session:
         self.start_a11y_bus()
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.qor_log = open(os.path.join(out, "qor.log"), "w")
-        self.qor = self.spawn([qor], stdout=self.qor_log, stderr=subprocess.STDOUT)
+        # in its own folder, where its dialogs start
+        self.qor = self.spawn([qor], stdout=self.qor_log, stderr=subprocess.STDOUT, cwd=out)
 
     def spawn(self, argv, **kw):
         p = subprocess.Popen(argv, env=self.env, **kw)
@@ -155,11 +156,15 @@ class Session:
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True, timeout=EventWait)
 
-    def focus_window(self):
-        found = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "^QOR$"], env=self.env,
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--clearmodifiers", text], env=self.env, check=True, timeout=EventWait)
+
+    def focus_window(self, title="QOR"):
+        """Focuses the window titled `title` (there is no window manager to do it)."""
+        found = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "^%s$" % title], env=self.env,
                                                 capture_output=True, text=True).stdout.split(), StartWait)
         if not found:
-            abort("no window titled QOR")
+            abort("no window titled " + title)
         subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], env=self.env, check=True, timeout=EventWait)
 
     def close(self):

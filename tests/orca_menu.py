@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What Orca says of the tuning aids, worked by keyboard as a screen-reader user would: the
 chart's menu opened with Shift+F10 and walked with Down (every command in order), the curve kept
-with its key and forgotten from the menu, and "Keys and mouse" opened with F1. Speech is caught as in
+with its key and forgotten from the menu, "Keys and mouse" opened with F1, and Save saying how
+it went. Speech is caught as in
 orca_speech.py. Run under dbus-run-session:
     orca_menu.py QOR OUTPUT_DIR"""
 import os
@@ -9,6 +10,9 @@ import sys
 
 from atspi_session import check, run_checks, wait_for
 from orca_speech import OrcaWait, start_orca
+
+
+CYRILLIC = set(chr(c) for c in range(0x400, 0x500))
 
 
 def main(qor, out):
@@ -21,10 +25,12 @@ def run(session, out):
     transcript = open(os.path.join(out, "orca-said.txt"), "w", encoding="utf-8")
 
     def step(title, keys, expected):
-        """Presses keys (none: focuses the window), then waits until Orca has said every one of
-        `expected`."""
+        """Presses keys (none: focuses the main window; a title: that window), then waits until
+        Orca has said every one of `expected`."""
         before = len(spoken())
-        if keys:
+        if isinstance(keys, str):
+            session.focus_window(keys)
+        elif keys:
             session.key(*keys)
         else:
             session.focus_window()
@@ -40,19 +46,43 @@ def run(session, out):
 
     if not step("start", None, ["Lowers P0 by one"]):
         return
-    # the menu opens with nothing chosen; Down reads its entries in order (their keys are shown
-    # beside them, which Orca leaves out by default)
-    entries = ["Copy", "Save", "Print", "Values", "Restore view", "Zoom in", "Zoom out", "Keep the curve",
-               "Design point", "Keys and mouse"]
-    step("Shift+F10 and Down", ["shift+F10", "Down"], [entries[0]])
+    started = len(spoken())
+    # opened from the keyboard, the menu says its first entry with its key at once; Down reads
+    # the others in order, each with its key
+    entries = [("Copy", "Ctrl+C"), ("Save", "Ctrl+S"), ("Print", "Ctrl+P"), ("Values", "Ctrl+T"),
+               ("Restore view", "home"), ("Zoom in", "Ctrl++"), ("Zoom out", "Ctrl+-"),
+               ("Keep the curve", "Ctrl+K"), ("Design point", "Ctrl+D"), ("Keys and mouse", "F1")]
+    step("Shift+F10", ["shift+F10"], list(entries[0]))
     for entry in entries[1:]:
-        step("Down", ["Down"], [entry])
+        step("Down", ["Down"], list(entry))
     step("Escape", ["Escape"], ["Lowers P0 by one"])
+    # the entries and their keys are said in Latin letters (the formula caption, said again as
+    # the focus comes back, is the window's own Cyrillic text)
+    menu_said = " ".join(said for said in spoken()[started:] if "=(((P0-" not in said)
+    check(not any(c in CYRILLIC for c in menu_said), "nothing said of the menu holds a Cyrillic letter")
     step("Ctrl+K", ["ctrl+k"], ["Curve kept: P0 20, P2 10"])
     # Up from the top wraps round to the end: "Keys and mouse", "Design point", then the kept curve
     step("Shift+F10 and Up three times", ["shift+F10", "Up", "Up", "Up"], ["Forget the kept curve"])
     step("Return", ["Return"], ["Kept curve forgotten"])
     step("F1", ["F1"], ["Keys and mouse dialog", "table with"])
+    session.key("Escape")
+    step("main window again", None, ["Lowers P0 by one"])
+
+    # Save says how it went: the file's name, or why not (a folder no file can be made in); the
+    # dialog starts in the program's folder, the test's own
+    saved = os.path.join(out, "curve.csv")
+    if os.path.exists(saved):
+        os.remove(saved)
+    for title, name, expected in (("a name", "curve.csv", "Saved curve.csv"),
+                                  ("an unwritable name", "/proc/x.csv", "Not saved:")):
+        session.focus_window()
+        session.key("ctrl+s")
+        step("Ctrl+S", "Save the Curve", ["Save the Curve"])
+        session.key("ctrl+a")
+        session.type(name)
+        step("%s and Return" % title, ["Return"], [expected])
+    session.key("Return")   # closes the message box after the failed save
+    check(wait_for(lambda: os.path.exists(saved)), "curve.csv was saved")
 
 
 if __name__ == "__main__":

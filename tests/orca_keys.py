@@ -7,7 +7,8 @@ orca_speech.py for how speech is caught):
  - the values window: opened by its key, its shape said, its rows read one after the other and
    back one, by arrow keys and by flat review (the header line above the rows), its values new
    after a press, closed by Escape;
- - Ctrl+Plus, Ctrl+arrows and Home change the samples the chart lists as the view says.
+ - Ctrl+Plus, Ctrl+arrows and Home change the samples the chart lists as the view says, and
+   each says what it did ("Zoomed in: Tul −27.5 to 7.5, Tko 25 to 75", "View restored").
 Run under dbus-run-session:
     orca_keys.py QOR OUTPUT_DIR"""
 import os
@@ -125,16 +126,18 @@ def run(session, out):
     # the view by keyboard: the samples the chart lists follow it as a mouse zoom and pan would
     step("main window again", None, "Raise P0")
     check(chart_rows() == list(range(-40, 21)), "all 61 rows at the designed view")
-    press("ctrl+plus")
+    # each says what it did, the view's ranges by their speech names (Tul, never Тул); Orca says a
+    # minus sign as a hyphen
+    step("Ctrl+Plus", ["ctrl+plus"], "Zoomed in: Tul -27.5 to 7.5, Tko 25 to 75")
     zoomed = shown(21, 10, (25, 75), (-27.5, 7.5))
     check(wait_for(lambda: chart_rows() == zoomed), "Ctrl+Plus: the rows of x 25..75, y -27.5..7.5 (%s)" % chart_rows())
-    press("ctrl+Left")
+    step("Ctrl+Left", ["ctrl+Left"], "Moved: Tul -27.5 to 7.5, Tko 20 to 70")
     check(wait_for(lambda: chart_rows() == shown(21, 10, (20, 70), (-27.5, 7.5))), "Ctrl+Left: a tenth to the left")
-    press("ctrl+Up")
+    step("Ctrl+Up", ["ctrl+Up"], "Moved: Tul -24 to 11, Tko 20 to 70")
     check(wait_for(lambda: chart_rows() == shown(21, 10, (20, 70), (-24, 11))), "Ctrl+Up: a tenth up")
     press("KP_Home")   # keypad 7 while zoomed: Orca's previous line, never a restore
     check(chart_rows() == shown(21, 10, (20, 70), (-24, 11)), "keypad 7 leaves the view alone")
-    press("Home")
+    step("Home", ["Home"], "View restored")
     check(wait_for(lambda: chart_rows() == list(range(-40, 21))), "Home: the designed view again")
 
     # Orca took each of the four flat review keys as its own command (read from its debug file,

@@ -1,11 +1,13 @@
 #include "tools/private/saveprint.h"
 
 #include "form/Unit1.h"
+#include "form/accessibility.h"
 #include "tools/chartfile.h"
 #include "tools/commands.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -74,6 +76,11 @@ void save(TForm1 &form)
                 type = choice.type;
     }
     const QString error = saveChart(*form.Chart1, fileName, *type);
+    //: said by a screen reader after a save: the file's name, "Saved curve.csv"
+    const QString saved = QCoreApplication::translate("SaveAndPrint", "Saved %1").arg(QFileInfo(fileName).fileName());
+    //: said by a screen reader after a failed save; %1 the reason
+    const QString failed = QCoreApplication::translate("SaveAndPrint", "Not saved: %1").arg(error);
+    announce(&form, error.isEmpty() ? saved : failed);
     if (!error.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
                         //: a message box after a failed save; the reason follows below it
@@ -121,7 +128,13 @@ void print(TForm1 &form)
     p.translate(area.topLeft());
     p.scale(scale, scale);
     chart.paintOn(p);
-    if (!p.end() || printer.printerState() == QPrinter::Error)
+    const bool printed = p.end() && printer.printerState() != QPrinter::Error;
+    //: said by a screen reader once the chart went to the printer
+    const QString done = QCoreApplication::translate("SaveAndPrint", "Curve printed");
+    //: said by a screen reader when the printer failed while printing
+    const QString failed = QCoreApplication::translate("SaveAndPrint", "Not printed completely");
+    announce(&form, printed ? done : failed);
+    if (!printed)
         QMessageBox::warning(&form, QApplication::applicationDisplayName(),
                              //: a message box when the printer failed while printing
                              QCoreApplication::translate("SaveAndPrint", "The curve was not printed completely."));

@@ -5,7 +5,9 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -127,6 +129,24 @@ public:
     }
 };
 
+// The box titled with the formula: named by what it is, the formula its description, so that a
+// screen reader coming back to the window says a short name rather than the formula sign by sign.
+class FormulaBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit FormulaBoxAccessible(QGroupBox *box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            //: what screen readers call the box whose title is the curve's formula
+            return QCoreApplication::translate("TForm1", "Heating curve formula");
+        if (t == QAccessible::Description)
+            return static_cast<QGroupBox *>(widget())->title();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // The form: a window, whose children are its widgets and, last, the notice.
 class FormAccessible : public QAccessibleWidget
 {
@@ -189,6 +209,8 @@ QAccessibleInterface *qorAccessible(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("TForm1"))
         return new FormAccessible(widget);
+    if (className == QLatin1String("TGroupBox"))
+        return new FormulaBoxAccessible(static_cast<QGroupBox *>(widget));
     if (className == QLatin1String("TButton"))
         return new ButtonAccessible(static_cast<TButton *>(widget));
     if (className == QLatin1String("QFrame")) {

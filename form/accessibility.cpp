@@ -254,3 +254,10 @@ void labelChanged(QLabel *label)
             QAccessible::updateAccessibility(&redraw);
         }
 }
+
+QString spokenNames(QString text)
+{
+    // the chart's axes' spoken titles, translated as in Unit1.ui
+    text.replace(QStringLiteral("Тул"), QCoreApplication::translate("TForm1", "Tul"));
+    return text.replace(QStringLiteral("Тко"), QCoreApplication::translate("TForm1", "Tko"));
+}

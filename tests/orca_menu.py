@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """What Orca says of the tuning aids, worked by keyboard as a screen-reader user would: the
 chart's menu opened with Shift+F10 and walked with Down (every command in order), the curve kept
-with its key and forgotten from the menu, "Keys and mouse" opened with F1, and Save saying how
-it went. Speech is caught as in
+with its key and forgotten from the menu, "Keys and mouse" opened with F1, Save saying how it
+went, and the design point dialog speaking its errors and answers. Speech is caught as in
 orca_speech.py. Run under dbus-run-session:
     orca_menu.py QOR OUTPUT_DIR"""
 import os
@@ -68,21 +68,42 @@ def run(session, out):
     session.key("Escape")
     step("main window again", None, ["Lowers P0 by one"])
 
-    # Save says how it went: the file's name, or why not (a folder no file can be made in); the
-    # dialog starts in the program's folder, the test's own
+    # Save says how it went: the file's name, or why not; the dialog starts in the program's
+    # folder, the test's own
     saved = os.path.join(out, "curve.csv")
     if os.path.exists(saved):
         os.remove(saved)
-    for title, name, expected in (("a name", "curve.csv", "Saved curve.csv"),
-                                  ("an unwritable name", "/proc/x.csv", "Not saved:")):
+    # (a file where the name wants a folder: a folder with many files, such as /proc, floods
+    # Orca with the dialog's completions)
+    with open(os.path.join(out, "file"), "w") as f:
+        f.write("not a folder\n")
+    for title, name, expected in (("a name", "curve.csv", ["Saved curve.csv"]),
+                                  ("a name in a file, not a folder", "file/x.csv",
+                                   ["Not saved:", "The curve was not saved."])):
         session.focus_window()
         session.key("ctrl+s")
-        step("Ctrl+S", "Save the Curve", ["Save the Curve"])
+        step("Ctrl+S", "Save the Curve", ["qor-P0-20-P2-10.png"])
         session.key("ctrl+a")
         session.type(name)
-        step("%s and Return" % title, ["Return"], [expected])
+        step("%s and Return" % title, ["Return"], expected)
     session.key("Return")   # closes the message box after the failed save
     check(wait_for(lambda: os.path.exists(saved)), "curve.csv was saved")
+
+    # the design point dialog says what its result says, as it changes: the error for a Tul out
+    # of range, the answer for a valid pair; Tab reaches the result and Apply, which sets it
+    session.focus_window()
+    session.key("ctrl+d")
+    started = len(spoken())
+    step("Ctrl+D", "Design point", ["Outdoor temperature Tul"])
+    step("Tul 30, Tab, Tko 59", ["3", "0", "Tab", "5", "9"], ["Tul must be from"])
+    step("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], ["Nearest: P0 20, P2 13"])
+    step("Tab", ["Tab"], ["Wanted Tko"])
+    step("Tab to the check box", ["Tab"], ["Fit P0 too"])
+    step("Tab to the result", ["Tab"], ["Nearest: P0 20, P2 13"])
+    step("Tab to Apply", ["Tab"], ["Apply"])
+    step("Return", ["Return"], ["P0 20, P2 13"])
+    dialog_said = " ".join(said for said in spoken()[started:] if "=(((P0-" not in said)
+    check(not any(c in CYRILLIC for c in dialog_said), "nothing said of the dialog holds a Cyrillic letter")
 
 
 if __name__ == "__main__":

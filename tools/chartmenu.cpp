@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QPointer>
 
@@ -100,6 +101,34 @@ QAccessibleInterface *chartMenuEntry(const QString &, QObject *object)
     return nullptr;
 }
 
+// Chooses the menu's first entry once its window is active: chosen before, the focus on it
+// would come before the window's activation, which a screen reader then says over it.
+class ChooseFirst : public QObject
+{
+public:
+    explicit ChooseFirst(QMenu *menu) : QObject(menu) { menu->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = static_cast<QMenu *>(watched);
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide) {
+            if (event->type() == QEvent::WindowActivate && !menu->actions().isEmpty() && !menu->activeAction())
+                menu->setActiveAction(menu->actions().first());
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void chooseFirstWhenActive(QMenu *menu)
+{
+    if (menu->isActiveWindow() && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().first());
+    else
+        new ChooseFirst(menu);
+}
+
 QMenu *popUp(QWidget &form, QPoint globalPos)
 {
     QMenu *menu = makeChartMenu(form);
@@ -161,7 +190,6 @@ void addChartMenu(TForm1 &form)
     Commands::of(form).add(Command::ChartMenu, [&form] {
         TChart *chart = form.Chart1;
         QMenu *menu = popUp(form, chart->mapToGlobal(chart->rect().center()));
-        if (!menu->actions().isEmpty())
-            menu->setActiveAction(menu->actions().first());
+        chooseFirstWhenActive(menu);
     });
 }

@@ -4,6 +4,7 @@
 #include "form/private/notice.h"
 
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -260,4 +262,37 @@ QString spokenNames(QString text)
     // the chart's axes' spoken titles, translated as in Unit1.ui
     text.replace(QStringLiteral("Тул"), QCoreApplication::translate("TForm1", "Tul"));
     return text.replace(QStringLiteral("Тко"), QCoreApplication::translate("TForm1", "Tko"));
+}
+
+namespace {
+class CurrentOnActivation : public QObject
+{
+public:
+    explicit CurrentOnActivation(QAbstractItemView *view) : QObject(view), m_view(view)
+    {
+        view->window()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view->window() && event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [this] {   // after the activation has been sent on
+                const QModelIndex current = m_view->currentIndex();
+                if (m_view->hasFocus() && current.isValid()) {
+                    m_view->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+                    m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+                }
+            });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView *m_view;
+};
+}  // namespace
+
+void sayCurrentOnActivation(QAbstractItemView *view)
+{
+    new CurrentOnActivation(view);
 }

@@ -10,6 +10,7 @@
 // press did, e.g. "P0 21", every time, also when the value stayed at a bound.
 #pragma once
 
+class QAbstractItemView;
 class QLabel;
 class QString;
 class QWidget;
@@ -24,6 +25,11 @@ void announce(QWidget *window, const QString &text);
 // language's letters ("Tul", "Tko" in English and German), which a voice reads as words rather
 // than letter by letter. What is drawn keeps them as designed.
 QString spokenNames(QString text);
+
+// Makes `view`'s current item current anew each time its window is activated, so that a screen
+// reader says it after the window (the focus the view took as the window opened comes before
+// the window's activation, and Orca leaves it unsaid).
+void sayCurrentOnActivation(QAbstractItemView *view);
 
 // Tells screen readers that `label`'s text is new: its name changed, and the focused button on
 // its row (which it labels) shows a new line, so that a braille display built from it is redrawn

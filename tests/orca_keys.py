@@ -100,7 +100,10 @@ def run(session, out):
     check(not any("°C" in said for line in lines for said in line), "flat review reads no values off the chart")
 
     # the values window, from its key; its shape is said as it opens, then its rows one by one
-    step("values window: Ctrl+T", ["ctrl+t"], "falling")
+    # opening, the shape is said once and then the first row, so that Down goes to the second
+    opened = step("values window: Ctrl+T", ["ctrl+t"], "80.")
+    check(" ".join(opened).count("falling") == 1 and "-40." in opened,
+          "the shape is said once as the window opens, then the first row (%s)" % opened)
     values = wait_for(lambda: node(Atspi.Role.DIALOG, "Values"))
     check(values is not None, "the values window is a dialog named Values")
     for tul in (-39, -38, -37):
@@ -110,7 +113,7 @@ def run(session, out):
     step("values window: flat review, this line", ["KP_Up"], "-38 %d" % tko(20, 10, -38))
     step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "-39 %d" % tko(20, 10, -39))
     step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "-40 %d" % tko(20, 10, -40))
-    step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "Тул Тко")
+    step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "Tul Tko")
     step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "falling")
     # a press in the main window, then back: the values are new
     session.focus_window()

@@ -6,6 +6,7 @@ went, and the design point dialog speaking its errors and answers. Speech is cau
 orca_speech.py. Run under dbus-run-session:
     orca_menu.py QOR OUTPUT_DIR"""
 import os
+import subprocess
 import sys
 
 from atspi_session import check, run_checks, wait_for
@@ -64,7 +65,9 @@ def run(session, out):
     # Up from the top wraps round to the end: "Keys and mouse", "Design point", then the kept curve
     step("Shift+F10 and Up three times", ["shift+F10", "Up", "Up", "Up"], ["Forget the kept curve"])
     step("Return", ["Return"], ["Kept curve forgotten"])
-    step("F1", ["F1"], ["Keys and mouse dialog", "table with"])
+    # the help's table says its first row as it opens; Tab leaves it for Close
+    step("F1", ["F1"], ["Keys and mouse dialog", "table with", "Copy"])
+    step("Tab", ["Tab"], ["Close"])
     session.key("Escape")
     step("main window again", None, ["Lowers P0 by one"])
 
@@ -86,7 +89,10 @@ def run(session, out):
         session.key("ctrl+a")
         session.type(name)
         step("%s and Return" % title, ["Return"], expected)
-    session.key("Return")   # closes the message box after the failed save
+    session.key("Return")   # closes the message box after the failed save (titled QOR too)
+    windows = lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^QOR$"], env=session.env,
+                                     capture_output=True, text=True).stdout.split()
+    check(wait_for(lambda: len(windows()) == 1), "Return closed the message box")
     check(wait_for(lambda: os.path.exists(saved)), "curve.csv was saved")
 
     # the design point dialog says what its result says, as it changes: the error for a Tul out

@@ -233,7 +233,10 @@ void TestKeys::valuesWindowFollowsTheCurve()
     QCOMPARE(cell(0, 1), QStringLiteral("80"));
     QCOMPARE(cell(60, 0), QStringLiteral("20"));
     QCOMPARE(values->shapeLine()->text(), form->Chart1->describe());
-    QCOMPARE(table->accessibleDescription(), form->Chart1->describe());
+    // the shape is said once, with the window; screen readers say the headers as words
+    QVERIFY(table->accessibleDescription().isEmpty());
+    QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(), QStringLiteral("Tul"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(), QStringLiteral("Tko"));
     QVERIFY(table->editTriggers() == QAbstractItemView::NoEditTriggers);
 
     // a press in the main window, the values window open and the user's place kept

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -39,13 +40,19 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     //: the name screen readers give the table of the curve's values
     m_table->setAccessibleName(tr("Values of the curve"));
 
+    // Tab leaves the table for Close, so that a keyboard user always has somewhere to go
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_shape);
     layout->addWidget(m_table);
+    layout->addWidget(buttons);
 
     // The copy keys are the table's: the view's own copy would take only the current cell, and
     // the main window's would take them from here.
     m_table->installEventFilter(this);
+    sayCurrentOnActivation(m_table);
     m_form = &form;
     connect(&form, &TForm1::curveChanged, this, [this] {
         if (isVisible())
@@ -60,9 +67,7 @@ void ValuesWindow::refresh()
 {
     m_model->refresh();
     const QString shape = m_chart->describe();
-    m_shape->setText(shape);
-    // heard with the table whenever it takes the focus
-    m_table->setAccessibleDescription(shape);
+    m_shape->setText(shape);   // said once, with the window (not also as the table's description)
 }
 
 int ValuesWindow::copySelection()
@@ -90,8 +95,8 @@ bool ValuesWindow::eventFilter(QObject *watched, QEvent *event)
 void ValuesWindow::showEvent(QShowEvent *event)
 {
     refresh();
-    if (!m_table->currentIndex().isValid() && m_model->rowCount() > 0)
-        m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    // no current row yet: the table makes the first one current as it takes the focus, and a
+    // screen reader says it then (set before, it was never said, and Down went to the second)
     m_table->setFocus();
     QDialog::showEvent(event);
 }

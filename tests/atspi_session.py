@@ -78,7 +78,7 @@ class Session:
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.qor_log = open(os.path.join(out, "qor.log"), "w")
         # in its own folder, where its dialogs start
-        self.qor = self.spawn([qor], stdout=self.qor_log, stderr=subprocess.STDOUT, cwd=out)
+        self.qor = self.spawn([os.path.abspath(qor)], stdout=self.qor_log, stderr=subprocess.STDOUT, cwd=out)
 
     def spawn(self, argv, **kw):
         p = subprocess.Popen(argv, env=self.env, **kw)

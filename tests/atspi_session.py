@@ -71,8 +71,10 @@ class Session:
         self.env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "LANGUAGE"):
             self.env.pop(name, None)
-        # the program's own wording, whatever language the machine speaks
-        self.env.update(LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        # the program's own wording, whatever language the machine speaks, unless a check asks
+        # for a language (QOR_SPEECH_LOCALE, a locale of LOCPATH)
+        locale = os.environ.get("QOR_SPEECH_LOCALE", "C.UTF-8")
+        self.env.update(LC_ALL=locale, LANG=locale)
         self.start_x()
         self.start_a11y_bus()
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"

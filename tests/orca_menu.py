@@ -16,8 +16,55 @@ from orca_speech import OrcaWait, start_orca
 CYRILLIC = set(chr(c) for c in range(0x400, 0x500))
 
 
+# A walk in German or Russian (QOR_SPEECH_LOCALE): per step, the keys (a title: focus that
+# window) and a text Orca says in that language.
+LanguageWalks = {
+    "de": [("start", None, "P0=20"), ("Tab", ["Tab"], "P0=20"), ("Return", ["Return"], "P0 21"),
+           ("Shift+F10", ["shift+F10"], "Strg+C"), ("Escape", ["Escape"], "Escape"),
+           ("Ctrl+Plus", ["ctrl+plus"], "Tko 25 bis 75"), ("Home", ["Home"], "Ansicht zurückgesetzt"),
+           ("Ctrl+T", ["ctrl+t"], "-40."), ("Escape", ["Escape"], "Escape"), ("main window", "QOR", "P0=21"),
+           ("Ctrl+D", ["ctrl+d"], "Auslegungspunkt"), ("dialog", "Auslegungspunkt", "Tul"),
+           ("Tul 30, Tko 59", ["3", "0", "Tab", "5", "9"], "Tul muss")],
+    "ru": [("start", None, "P0=20"), ("Tab", ["Tab"], "P0=20"), ("Return", ["Return"], "P0 21"),
+           ("Shift+F10", ["shift+F10"], "Ctrl+C"), ("Escape", ["Escape"], "escape"),
+           ("Ctrl+Plus", ["ctrl+plus"], "Тко от 25"), ("Home", ["Home"], "Вид восстановлен"),
+           ("Ctrl+T", ["ctrl+t"], "-40."), ("Escape", ["Escape"], "escape"), ("main window", "QOR", "P0=21"),
+           ("Ctrl+D", ["ctrl+d"], "Расчётная точка"), ("dialog", "Расчётная точка", "Тул"),
+           ("Tul 30, Tko 59", ["3", "0", "Tab", "5", "9"], "Тул должна")],
+}
+
+
 def main(qor, out):
+    language = os.environ.get("QOR_SPEECH_LOCALE", "")[:2]
+    if language in LanguageWalks:
+        return run_checks(qor, out, lambda session: run_language(session, out, language))
     return run_checks(qor, out, lambda session: run(session, out))
+
+
+def run_language(session, out, language):
+    """In German, nothing said holds a Cyrillic letter (Тул, Тко said Tul, Tko); in Russian,
+    Тул and Тко are said as written."""
+    session.application()
+    spoken = start_orca(session, out)
+    transcript = open(os.path.join(out, "orca-said.txt"), "w", encoding="utf-8")
+    for title, keys, expected in LanguageWalks[language]:
+        before = len(spoken())
+        if isinstance(keys, str):
+            session.focus_window(keys)
+        elif keys:
+            session.key(*keys)
+        else:
+            session.focus_window()
+        heard = wait_for(lambda: (lambda new: new if any(expected in t for t in new) else None)(spoken()[before:]),
+                         OrcaWait)
+        transcript.write("%s: %s\n" % (title, " | ".join(heard or spoken()[before:])))
+        transcript.flush()
+        check(heard is not None, "%s: Orca says %r (it said %s)" % (title, expected, spoken()[before:]))
+    said = " ".join(spoken())
+    if language == "de":
+        check(not any(c in CYRILLIC for c in said), "nothing said holds a Cyrillic letter")
+    else:
+        check("Тул" in said and "Тко" in said, "Тул and Тко are said as written")
 
 
 def run(session, out):

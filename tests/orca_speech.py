@@ -31,7 +31,9 @@ def start_silent_speech(session, out):
     with open(os.path.join(conf, "modules", "silent.conf"), "w") as f:
         # each utterance, as the speech server gets it, one line in said.txt
         f.write(r'GenericExecuteSynth "echo \'$DATA\' >> %s"' % shlex.quote(os.path.join(out, "said.txt")) + "\n"
-                + 'GenericLanguage "en" "en" "utf-8"\nAddVoice "en" "MALE1" "silent"\n' + audio)
+                + "".join('GenericLanguage "%s" "%s" "utf-8"\nAddVoice "%s" "MALE1" "silent"\n' % (lang, lang, lang)
+                          for lang in ("en", "de", "ru"))   # UTF-8 in each language a check speaks
+                + audio)
     socket = os.path.join(out, "speechd.sock")
     if os.path.exists(socket):
         os.remove(socket)

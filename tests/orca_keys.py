@@ -121,6 +121,8 @@ def run(session, out):
     subprocess.run(["xdotool", "search", "--name", "^Values", "windowfocus", "--sync"], env=session.env,
                    check=True, timeout=30)
     step("values window: a row down after the press", ["Down"], str(tko(21, 10, -37)))
+    # Tab leaves the table for the shape line
+    step("values window: Tab", ["Tab"], "falling")
     step("values window: Escape", ["Escape"], "escape")
     check(wait_for(lambda: node(Atspi.Role.DIALOG, "Values") is None
                    or not node(Atspi.Role.DIALOG, "Values").get_state_set().contains(Atspi.StateType.SHOWING)),

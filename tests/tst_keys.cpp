@@ -235,8 +235,8 @@ void TestKeys::valuesWindowFollowsTheCurve()
     QCOMPARE(values->shapeLine()->text(), form->Chart1->describe());
     // the shape is said once, with the window; screen readers say the headers as words
     QVERIFY(table->accessibleDescription().isEmpty());
-    QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(), QStringLiteral("Tul"));
-    QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(), QStringLiteral("Tko"));
+    QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(), form->Chart1->leftAxisSpokenTitle());
+    QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(), form->Chart1->bottomAxisSpokenTitle());
     QVERIFY(table->editTriggers() == QAbstractItemView::NoEditTriggers);
 
     // a press in the main window, the values window open and the user's place kept

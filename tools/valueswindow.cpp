@@ -7,7 +7,6 @@
 
 #include <QKeyEvent>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -29,7 +28,9 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     setWindowTitle(tr("Values"));
     setModal(false);
     m_shape->setWordWrap(true);
-    m_shape->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Tab leaves the table for the shape (read by a screen reader there) and back
+    m_shape->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_shape->setFocusPolicy(Qt::StrongFocus);
     m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -40,14 +41,9 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     //: the name screen readers give the table of the curve's values
     m_table->setAccessibleName(tr("Values of the curve"));
 
-    // Tab leaves the table for Close, so that a keyboard user always has somewhere to go
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_shape);
     layout->addWidget(m_table);
-    layout->addWidget(buttons);
 
     // The copy keys are the table's: the view's own copy would take only the current cell, and
     // the main window's would take them from here.

@@ -5,8 +5,10 @@ tests/orca_keys.py). Each round: Tab (a new focus, so flat review starts afresh)
 has spoken, then keypad 8 (current line); the time from that key to Orca's line, and the median
 over the rounds. Compare QOR with the plain two-button Qt program bench/two_buttons.cpp, each in
 a run of its own (the AT-SPI library keeps its first bus), from a build folder:
-    dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./qor OUT/qor [ROUNDS]
-    dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./bench/two_buttons OUT/two [ROUNDS]"""
+    dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./app/qor OUT/qor [ROUNDS [press]]
+    dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./bench/two_buttons OUT/two [ROUNDS [press]]
+With "press", Space on the focused button instead of keypad 8: the time to Orca's first speech
+after a press."""
 import os
 import statistics
 import subprocess
@@ -19,7 +21,7 @@ from atspi_session import Session, wait_for  # noqa: E402
 from orca_keys import start_orca  # noqa: E402
 
 
-def measure(program, out, rounds):
+def measure(program, out, rounds, what="flat"):
     session = Session(program, out)
     try:
         session.application()
@@ -34,7 +36,7 @@ def measure(program, out, rounds):
             wait_for(lambda: False, 1)   # let Orca finish the focus change's speech
             before = len(spoken())
             start = time.monotonic()
-            subprocess.run(["xdotool", "key", "KP_Up"], env=session.env, check=True)
+            subprocess.run(["xdotool", "key", Keys[what]], env=session.env, check=True)
             # a fine poll: what is measured is tens of milliseconds
             if wait_for(lambda: len(spoken()) > before, 30, poll=0.001):
                 delays.append(time.monotonic() - start)
@@ -43,11 +45,17 @@ def measure(program, out, rounds):
         session.close()
 
 
-def main(program, out, rounds=10):
-    delays = measure(program, out, int(rounds))
+# what is measured: the first flat review line after keypad 8, or the first speech after a press
+# (Space on the focused button)
+Keys = {"flat": "KP_Up", "press": "space"}
+
+
+def main(program, out, rounds=10, what="flat"):
+    delays = measure(program, out, int(rounds), what)
     median = statistics.median(delays) if delays else float("nan")
-    print("%s: first flat review line %.0f ms after keypad 8 (median of %d; all: %s)"
-          % (os.path.basename(program), 1000 * median, len(delays), ", ".join("%.0f" % (1000 * d) for d in delays)),
+    print("%s: first speech %.0f ms after %s (median of %d; all: %s)"
+          % (os.path.basename(program), 1000 * median, Keys[what], len(delays),
+             ", ".join("%.0f" % (1000 * d) for d in delays)),
           flush=True)
 
 

@@ -117,6 +117,7 @@ void TForm1::showParameter(QLabel *label, std::string_view name, int value)
     // The label fits itself to its text, its left edge staying where it is.
     label->setText(QString::fromStdString(curve::DisplayText(name, value)));
     label->resize(label->sizeHint());
+    labelChanged(label);
 }
 
 void TForm1::addCurve(TFastLineSeries *series)

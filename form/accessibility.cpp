@@ -1,12 +1,18 @@
 #include "form/accessibility.h"
 
 #include "form/TButton.h"
+#include "form/private/notice.h"
 
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -125,100 +131,23 @@ public:
     }
 };
 
-class Notice;
-
-// The notice's text, as a label inside it: a screen reader shows a notification's labels on the
-// braille display (and says them once, with the notification).
-class NoticeText : public QAccessibleInterface
+// The box titled with the formula: named by what it is, the formula its description, so that a
+// screen reader coming back to the window says a short name rather than the formula sign by sign.
+class FormulaBoxAccessible : public QAccessibleWidget
 {
 public:
-    explicit NoticeText(Notice *notice) : m_notice(notice) {}
+    explicit FormulaBoxAccessible(QGroupBox *box) : QAccessibleWidget(box, QAccessible::Grouping) {}
 
-    bool isValid() const override;
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override;
-
-private:
-    Notice *m_notice;
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            //: what screen readers call the box whose title is the curve's formula
+            return QCoreApplication::translate("TForm1", "Heating curve formula");
+        if (t == QAccessible::Description)
+            return static_cast<QGroupBox *>(widget())->title();
+        return QAccessibleWidget::text(t);
+    }
 };
-
-// A spoken notice with no widget of its own, the last child of the window: each announcement
-// shows it anew with the new text, and a screen reader speaks a notification as it is shown.
-class Notice : public QAccessibleInterface
-{
-public:
-    explicit Notice(QWidget *window)
-        : m_window(window), m_label(QAccessible::registerAccessibleInterface(new NoticeText(this)))
-    {
-    }
-    ~Notice() override { QAccessible::deleteAccessibleInterface(m_label); }
-
-    bool isValid() const override { return m_window; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_window ? m_window->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_window); }
-    QAccessibleInterface *child(int index) const override
-    {
-        return index == 0 ? QAccessible::accessibleInterface(m_label) : nullptr;
-    }
-    int childCount() const override { return 1; }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child && child == QAccessible::accessibleInterface(m_label) ? 0 : -1;
-    }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    // named by its label alone, so that the text is said once
-    QString text(QAccessible::Text) const override { return {}; }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = m_text.isEmpty();
-        return s;
-    }
-
-    const QString &said() const { return m_text; }
-
-    void say(const QString &text)
-    {
-        if (!m_text.isEmpty()) {   // hidden first, so that the same text is shown, and said, again
-            QAccessibleEvent hide(this, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&hide);
-        }
-        m_text = text;
-        QAccessibleEvent show(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&show);
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    QString m_text;
-    QAccessible::Id m_label;
-};
-
-bool NoticeText::isValid() const { return m_notice->isValid(); }
-QWindow *NoticeText::window() const { return m_notice->window(); }
-QAccessibleInterface *NoticeText::parent() const { return m_notice; }
-QString NoticeText::text(QAccessible::Text t) const { return t == QAccessible::Name ? m_notice->said() : QString(); }
-QAccessible::State NoticeText::state() const
-{
-    QAccessible::State s = m_notice->state();
-    s.readOnly = true;
-    return s;
-}
 
 // The form: a window, whose children are its widgets and, last, the notice.
 class FormAccessible : public QAccessibleWidget
@@ -231,17 +160,30 @@ public:
             QAccessible::deleteAccessibleInterface(m_notice);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    // The widgets, the notice, then the form's menus while they are open: Qt leaves a popup out
+    // of every list of children, and a screen reader takes an object its parent doesn't list
+    // for one that is gone.
+    int childCount() const override { return QAccessibleWidget::childCount() + 1 + int(openMenus().size()); }
     QAccessibleInterface *child(int index) const override
     {
         const int widgets = QAccessibleWidget::childCount();
-        return index == widgets ? notice() : QAccessibleWidget::child(index);
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        if (index == widgets)
+            return notice();
+        const QList<QMenu *> menus = openMenus();
+        const int menu = index - widgets - 1;
+        return menu < menus.size() ? QAccessible::queryAccessibleInterface(menus[menu]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child && child == (m_notice ? QAccessible::accessibleInterface(m_notice) : nullptr)
-                   ? QAccessibleWidget::childCount()
-                   : QAccessibleWidget::indexOfChild(child);
+        if (!child)
+            return -1;
+        const int widgets = QAccessibleWidget::childCount();
+        if (child == (m_notice ? QAccessible::accessibleInterface(m_notice) : nullptr))
+            return widgets;
+        const int menu = int(openMenus().indexOf(qobject_cast<QMenu *>(child->object())));
+        return menu >= 0 ? widgets + 1 + menu : QAccessibleWidget::indexOfChild(child);
     }
 
     Notice *notice() const
@@ -252,6 +194,13 @@ public:
     }
 
 private:
+    QList<QMenu *> openMenus() const
+    {
+        QList<QMenu *> menus = widget()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+        menus.removeIf([](const QMenu *menu) { return !menu->isVisible(); });
+        return menus;
+    }
+
     mutable QAccessible::Id m_notice = 0;
 };
 
@@ -262,6 +211,8 @@ QAccessibleInterface *qorAccessible(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("TForm1"))
         return new FormAccessible(widget);
+    if (className == QLatin1String("TGroupBox"))
+        return new FormulaBoxAccessible(static_cast<QGroupBox *>(widget));
     if (className == QLatin1String("TButton"))
         return new ButtonAccessible(static_cast<TButton *>(widget));
     if (className == QLatin1String("QFrame")) {
@@ -289,4 +240,59 @@ void announce(QWidget *window, const QString &text)
 {
     if (auto *form = dynamic_cast<FormAccessible *>(QAccessible::queryAccessibleInterface(window)))
         form->notice()->say(text);
+}
+
+void labelChanged(QLabel *label)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent name(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    // Qt 6.4 sends no text with the name, so Orca keeps the line it built at the focus; a
+    // selection change on the focused button is what makes it build that line anew (no speech).
+    for (TButton *button : onRowWith<TButton>(label, false))
+        if (button->hasFocus()) {
+            QAccessibleTextSelectionEvent redraw(button, -1, -1);
+            QAccessible::updateAccessibility(&redraw);
+        }
+}
+
+QString spokenNames(QString text)
+{
+    // the chart's axes' spoken titles, translated as in Unit1.ui
+    text.replace(QStringLiteral("Тул"), QCoreApplication::translate("TForm1", "Tul"));
+    return text.replace(QStringLiteral("Тко"), QCoreApplication::translate("TForm1", "Tko"));
+}
+
+namespace {
+class CurrentOnActivation : public QObject
+{
+public:
+    explicit CurrentOnActivation(QAbstractItemView *view) : QObject(view), m_view(view)
+    {
+        view->window()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view->window() && event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [this] {   // after the activation has been sent on
+                const QModelIndex current = m_view->currentIndex();
+                if (m_view->hasFocus() && current.isValid()) {
+                    m_view->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+                    m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+                }
+            });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView *m_view;
+};
+}  // namespace
+
+void sayCurrentOnActivation(QAbstractItemView *view)
+{
+    new CurrentOnActivation(view);
 }

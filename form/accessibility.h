@@ -10,6 +10,8 @@
 // press did, e.g. "P0 21", every time, also when the value stayed at a bound.
 #pragma once
 
+class QAbstractItemView;
+class QLabel;
 class QString;
 class QWidget;
 
@@ -18,3 +20,18 @@ void installAccessibility();
 
 // Says `text` through the notice of `window` (a form made with the interfaces above).
 void announce(QWidget *window, const QString &text);
+
+// `text` as a screen reader should say it: the Cyrillic names Тул and Тко in the user's
+// language's letters ("Tul", "Tko" in English and German), which a voice reads as words rather
+// than letter by letter. What is drawn keeps them as designed.
+QString spokenNames(QString text);
+
+// Makes `view`'s current item current anew each time its window is activated, so that a screen
+// reader says it after the window (the focus the view took as the window opened comes before
+// the window's activation, and Orca leaves it unsaid).
+void sayCurrentOnActivation(QAbstractItemView *view);
+
+// Tells screen readers that `label`'s text is new: its name changed, and the focused button on
+// its row (which it labels) shows a new line, so that a braille display built from it is redrawn
+// rather than brought back with the old value when a flashed announcement ends.
+void labelChanged(QLabel *label);

@@ -71,13 +71,16 @@ class Session:
         self.env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "LANGUAGE"):
             self.env.pop(name, None)
-        # the program's own wording, whatever language the machine speaks
-        self.env.update(LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        # the program's own wording, whatever language the machine speaks, unless a check asks
+        # for a language (QOR_SPEECH_LOCALE, a locale of LOCPATH)
+        locale = os.environ.get("QOR_SPEECH_LOCALE", "C.UTF-8")
+        self.env.update(LC_ALL=locale, LANG=locale)
         self.start_x()
         self.start_a11y_bus()
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.qor_log = open(os.path.join(out, "qor.log"), "w")
-        self.qor = self.spawn([qor], stdout=self.qor_log, stderr=subprocess.STDOUT)
+        # in its own folder, where its dialogs start
+        self.qor = self.spawn([os.path.abspath(qor)], stdout=self.qor_log, stderr=subprocess.STDOUT, cwd=out)
 
     def spawn(self, argv, **kw):
         p = subprocess.Popen(argv, env=self.env, **kw)
@@ -155,11 +158,15 @@ class Session:
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True, timeout=EventWait)
 
-    def focus_window(self):
-        found = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "^QOR$"], env=self.env,
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--clearmodifiers", text], env=self.env, check=True, timeout=EventWait)
+
+    def focus_window(self, title="QOR"):
+        """Focuses the window titled `title` (there is no window manager to do it)."""
+        found = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "^%s$" % title], env=self.env,
                                                 capture_output=True, text=True).stdout.split(), StartWait)
         if not found:
-            abort("no window titled QOR")
+            abort("no window titled " + title)
         subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], env=self.env, check=True, timeout=EventWait)
 
     def close(self):

@@ -46,7 +46,9 @@ def run(session):
           "its activation was announced (window:activate)")
     roles = [(n.get_role(), n.get_name()) for n in descendants(frame)]
     check(not any(role == R.FRAME for role, _ in roles), "no frame inside the window")
-    check((R.PANEL, "Tко=(((P0-Tул)*P2)/10)+P0") in roles, "the group box is a panel named by its title")
+    box = find(frame, R.PANEL, "Heating curve formula")
+    check(box is not None and box.get_description() == "Tко=(((P0-Tул)*P2)/10)+P0",
+          "the group box is a panel with a short name, the formula its description")
     buttons = {name: find(frame, R.PUSH_BUTTON, name) for name in ("Lower P0", "Raise P0", "Raise P2", "Lower P2")}
     check(all(buttons.values()), "four push buttons named Lower/Raise P0/P2")
     panel = buttons["Raise P0"].get_parent()

@@ -7,7 +7,8 @@ orca_speech.py for how speech is caught):
  - the values window: opened by its key, its shape said, its rows read one after the other and
    back one, by arrow keys and by flat review (the header line above the rows), its values new
    after a press, closed by Escape;
- - Ctrl+Plus, Ctrl+arrows and Home change the samples the chart lists as the view says.
+ - Ctrl+Plus, Ctrl+arrows and Home change the samples the chart lists as the view says, and
+   each says what it did ("Zoomed in: Tul −27.5 to 7.5, Tko 25 to 75", "View restored").
 Run under dbus-run-session:
     orca_keys.py QOR OUTPUT_DIR"""
 import os
@@ -99,7 +100,10 @@ def run(session, out):
     check(not any("°C" in said for line in lines for said in line), "flat review reads no values off the chart")
 
     # the values window, from its key; its shape is said as it opens, then its rows one by one
-    step("values window: Ctrl+T", ["ctrl+t"], "falling")
+    # opening, the shape is said once and then the first row, so that Down goes to the second
+    opened = step("values window: Ctrl+T", ["ctrl+t"], "80.")
+    check(" ".join(opened).count("falling") == 1 and "-40." in opened,
+          "the shape is said once as the window opens, then the first row (%s)" % opened)
     values = wait_for(lambda: node(Atspi.Role.DIALOG, "Values"))
     check(values is not None, "the values window is a dialog named Values")
     for tul in (-39, -38, -37):
@@ -109,7 +113,7 @@ def run(session, out):
     step("values window: flat review, this line", ["KP_Up"], "-38 %d" % tko(20, 10, -38))
     step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "-39 %d" % tko(20, 10, -39))
     step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "-40 %d" % tko(20, 10, -40))
-    step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "Тул Тко")
+    step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "Tul Tko")
     step("values window: flat review, previous line (keypad 7)", ["KP_Home"], "falling")
     # a press in the main window, then back: the values are new
     session.focus_window()
@@ -117,6 +121,8 @@ def run(session, out):
     subprocess.run(["xdotool", "search", "--name", "^Values", "windowfocus", "--sync"], env=session.env,
                    check=True, timeout=30)
     step("values window: a row down after the press", ["Down"], str(tko(21, 10, -37)))
+    # Tab leaves the table for the shape line
+    step("values window: Tab", ["Tab"], "falling")
     step("values window: Escape", ["Escape"], "escape")
     check(wait_for(lambda: node(Atspi.Role.DIALOG, "Values") is None
                    or not node(Atspi.Role.DIALOG, "Values").get_state_set().contains(Atspi.StateType.SHOWING)),
@@ -125,16 +131,18 @@ def run(session, out):
     # the view by keyboard: the samples the chart lists follow it as a mouse zoom and pan would
     step("main window again", None, "Raise P0")
     check(chart_rows() == list(range(-40, 21)), "all 61 rows at the designed view")
-    press("ctrl+plus")
+    # each says what it did, the view's ranges by their speech names (Tul, never Тул); Orca says a
+    # minus sign as a hyphen
+    step("Ctrl+Plus", ["ctrl+plus"], "Zoomed in: Tul -27.5 to 7.5, Tko 25 to 75")
     zoomed = shown(21, 10, (25, 75), (-27.5, 7.5))
     check(wait_for(lambda: chart_rows() == zoomed), "Ctrl+Plus: the rows of x 25..75, y -27.5..7.5 (%s)" % chart_rows())
-    press("ctrl+Left")
+    step("Ctrl+Left", ["ctrl+Left"], "Moved: Tul -27.5 to 7.5, Tko 20 to 70")
     check(wait_for(lambda: chart_rows() == shown(21, 10, (20, 70), (-27.5, 7.5))), "Ctrl+Left: a tenth to the left")
-    press("ctrl+Up")
+    step("Ctrl+Up", ["ctrl+Up"], "Moved: Tul -24 to 11, Tko 20 to 70")
     check(wait_for(lambda: chart_rows() == shown(21, 10, (20, 70), (-24, 11))), "Ctrl+Up: a tenth up")
     press("KP_Home")   # keypad 7 while zoomed: Orca's previous line, never a restore
     check(chart_rows() == shown(21, 10, (20, 70), (-24, 11)), "keypad 7 leaves the view alone")
-    press("Home")
+    step("Home", ["Home"], "View restored")
     check(wait_for(lambda: chart_rows() == list(range(-40, 21))), "Home: the designed view again")
 
     # Orca took each of the four flat review keys as its own command (read from its debug file,

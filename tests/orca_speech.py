@@ -3,7 +3,7 @@
 Return, Tab, Return, then flat review of the current line; and what its braille display shows
 after each press. What it says is taken from the speech server, a silent one of our own that
 writes each utterance to said.txt, after each key; what braille shows, from Orca's debug file
-(written late, so read at the end; no braille device needed).
+(written a line at a time here; no braille device needed).
 Run under dbus-run-session:
     orca_speech.py QOR OUTPUT_DIR"""
 import os
@@ -31,7 +31,9 @@ def start_silent_speech(session, out):
     with open(os.path.join(conf, "modules", "silent.conf"), "w") as f:
         # each utterance, as the speech server gets it, one line in said.txt
         f.write(r'GenericExecuteSynth "echo \'$DATA\' >> %s"' % shlex.quote(os.path.join(out, "said.txt")) + "\n"
-                + 'GenericLanguage "en" "en" "utf-8"\nAddVoice "en" "MALE1" "silent"\n' + audio)
+                + "".join('GenericLanguage "%s" "%s" "utf-8"\nAddVoice "%s" "MALE1" "silent"\n' % (lang, lang, lang)
+                          for lang in ("en", "de", "ru"))   # UTF-8 in each language a check speaks
+                + audio)
     socket = os.path.join(out, "speechd.sock")
     if os.path.exists(socket):
         os.remove(socket)
@@ -43,9 +45,22 @@ def start_silent_speech(session, out):
     session.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
 
+# Orca (/usr/bin/orca) with its debug file (argv[1]) line-buffered.
+LineBufferedDebug = """
+import builtins, runpy, sys
+debug, plain_open = sys.argv[1], builtins.open
+def open_line_buffered(file, mode="r", *args, **kw):
+    if file == debug and "w" in mode:
+        kw["buffering"] = 1
+    return plain_open(file, mode, *args, **kw)
+builtins.open = open_line_buffered
+sys.argv = ["orca", "--debug-file", debug]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
 def orca_debug(out):
-    """What Orca (started by start_orca) has written to its debug file so far: it writes in
-    blocks, so a line may come well after the event it tells of."""
+    """What Orca (started by start_orca) has written to its debug file so far."""
     try:
         with open(os.path.join(out, "orca-debug.txt"), encoding="utf-8", errors="replace") as f:
             return f.read()
@@ -79,8 +94,10 @@ def start_orca(session, out, debug_file=True):
         if os.path.exists(old):
             os.remove(old)
     log = open(os.path.join(out, "orca.log"), "w")
-    # the debug file tells what went wrong, at the price of a slower Orca
-    session.spawn(["orca", "--debug-file", debug] if debug_file else ["orca"], stdout=log, stderr=subprocess.STDOUT)
+    # the debug file tells what went wrong, at the price of a slower Orca; written a line at a
+    # time, so that a check can wait for a line (Orca itself writes it in blocks)
+    argv = ["/usr/bin/python3", "-c", LineBufferedDebug, debug] if debug_file else ["orca"]
+    session.spawn(argv, stdout=log, stderr=subprocess.STDOUT)
 
     def spoken():
         try:
@@ -120,6 +137,13 @@ def run(session, out):
     step("Tab", ["Tab"], "Raises P0 by one, up to 50, and redraws the curve")
     # "notification", then its text (a label in it, so that braille shows it too)
     step("Return", ["Return"], "P0 21")
+    step("Return again", ["Return"], "P0 22")
+    # the announcement flashes on the braille display; when it ends (5 s), the focused line comes
+    # back, and holds the value now, not the one from when the button took the focus
+    back = wait_for(lambda: after_flash(braille_lines_after(orca_debug(out), "Return", 2), "P0 22"), OrcaWait)
+    print("braille after the flash: %r" % back, flush=True)
+    check(back is not None and "P0=22" in back and "P0=20" not in back and "P0=21" not in back,
+          "the braille line after the announcement holds the current P0 (%r)" % back)
     step("Tab", ["Tab"], "Raises P2 by one, up to 50, and redraws the curve")
     step("Return", ["Return"], "P2 11")
     # flat review (keypad 8, KP_Up: the current line) reads the new value; the walk through the
@@ -128,25 +152,48 @@ def run(session, out):
 
     # Braille: what the display shows after each Return, until the next key (from Orca's debug
     # file, which it writes late): the new value, not an empty line or the button's old label.
-    shown = wait_for(lambda: (lambda rows: rows if len(rows) >= 2 else None)(braille_after(orca_debug(out), "Return")),
+    shown = wait_for(lambda: (lambda rows: rows if len(rows) >= 3 else None)(braille_after(orca_debug(out), "Return")),
                      OrcaWait)
     shown = shown or braille_after(orca_debug(out), "Return")
     print("braille after each Return, until the next key: %s" % shown, flush=True)
-    check(shown == ["P0 21", "P2 11"], "braille shows the new value after each press, until the next key")
+    check(len(shown) == 3 and shown[0] == "P0 21" and "P0=22" in (shown[1] or "") and shown[2] == "P2 11",
+          "braille shows the new value after each press, until the next key")
+
+
+def braille_presses(text, key):
+    """For each press of `key`, the braille lines Orca showed after it until the next key, and
+    whether a next key came, from its debug file's text."""
+    presses, lines = [], None
+    for event in re.finditer(r"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(\w+)'|BRAILLE LINE:  '(.*)'", text):
+        if event.group(1) is not None:
+            if presses:
+                presses[-1][1] = True
+            lines = [] if event.group(1) == key else None
+            if lines is not None:
+                presses.append([lines, False])
+        elif lines is not None:
+            lines.append(event.group(2))
+    return presses
+
+
+def after_flash(lines, flashed):
+    """The first line shown after the flashed message, once there is one."""
+    if flashed in lines:
+        rest = lines[lines.index(flashed) + 1:]
+        return rest[0] if rest else None
+    return None
+
+
+def braille_lines_after(text, key, press):
+    """The braille lines shown so far after the `press`th press of `key` (from 1)."""
+    presses = braille_presses(text, key)
+    return presses[press - 1][0] if len(presses) >= press else []
 
 
 def braille_after(text, key):
     """For each press of `key` that another key followed, the last braille line Orca showed
-    before that next key, from its debug file's text."""
-    shown, pressed, line = [], False, None
-    for event in re.finditer(r"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(\w+)'|BRAILLE LINE:  '(.*)'", text):
-        if event.group(1) is not None:
-            if pressed:
-                shown.append(line)
-            pressed, line = event.group(1) == key, None
-        else:
-            line = event.group(2)
-    return shown
+    before that next key."""
+    return [lines[-1] if lines else None for lines, followed in braille_presses(text, key) if followed]
 
 
 if __name__ == "__main__":

@@ -157,6 +157,10 @@ void TestAccess::windowAndGroups()
     QTRY_VERIFY(window->state().active);
     QCOMPARE(accessibleOf(form->Panel1)->role(), QAccessible::Grouping);
     QCOMPARE(accessibleOf(form->GroupBox1)->role(), QAccessible::Grouping);
+    // a short name; the formula, drawn as designed, is its description
+    QCOMPARE(accessibleOf(form->GroupBox1)->text(QAccessible::Name),
+             QCoreApplication::translate("TForm1", "Heating curve formula"));
+    QCOMPARE(accessibleOf(form->GroupBox1)->text(QAccessible::Description), form->GroupBox1->title());
     // nothing below the window is a window or a border (both "frame" to AT-SPI), so the window
     // is the buttons' only frame, and it is the active one
     QList<QAccessibleInterface *> todo{window};

@@ -225,7 +225,11 @@ void TestKeys::valuesWindowFollowsTheCurve()
     QCOMPARE(cell(0, 1), QStringLiteral("80"));
     QCOMPARE(cell(60, 0), QStringLiteral("20"));
     QCOMPARE(values->shapeLine()->text(), form->Chart1->describe(TChart::Words::Shown));
-    QCOMPARE(table->accessibleDescription(), form->Chart1->describe(TChart::Words::Spoken));
+    // the shape is said once, with the window, in the spoken titles; the headers as words too
+    QCOMPARE(values->shapeLine()->accessibleName(), form->Chart1->describe(TChart::Words::Spoken));
+    QVERIFY(table->accessibleDescription().isEmpty());
+    QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(), form->Chart1->leftAxisSpokenTitle());
+    QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(), form->Chart1->bottomAxisSpokenTitle());
     QVERIFY(table->editTriggers() == QAbstractItemView::NoEditTriggers);
 
     // a press in the main window, the values window open and the user's place kept

@@ -58,6 +58,9 @@ QVariant CurveValuesModel::data(const QModelIndex &index, int role) const
 
 QVariant CurveValuesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // a screen reader says the axes' spoken titles (Tul, Tko), the drawn header keeps Тул, Тко
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole && m_chart && section != ReferenceColumn)
+        return section == YColumn ? m_chart->leftAxisSpokenTitle() : m_chart->bottomAxisSpokenTitle();
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {

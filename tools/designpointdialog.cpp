@@ -2,6 +2,7 @@
 
 #include "chart/scale/localenumbers.h"
 #include "form/Unit1.h"
+#include "form/accessibility.h"
 #include "tools/commands.h"
 #include "tools/private/designpointmarks.h"
 #include "tools/private/placebeside.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -72,6 +74,20 @@ DesignPointDialog::DesignPointDialog(int currentP0, int currentP2, const Input &
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Apply"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // For screen readers: the fields named as speech says Тул and Тко; the result reached by
+    // Tab, and said when it changes, once typing pauses.
+    for (QLineEdit *edit : {tulEdit, tkoEdit, tul2Edit, tko2Edit})
+        if (auto *label = qobject_cast<QLabel *>(form->labelForField(edit))) {
+            label->setAccessibleName(spokenNames(label->text().remove(QLatin1Char('&'))));
+            edit->setAccessibleName(label->accessibleName());
+        }
+    resultLabel->setFocusPolicy(Qt::StrongFocus);
+    auto *resultSpoken = new QTimer(this);
+    resultSpoken->setObjectName(QStringLiteral("resultSpoken"));
+    resultSpoken->setSingleShot(true);
+    resultSpoken->setInterval(500);
+    connect(resultSpoken, &QTimer::timeout, this, [this] { announce(parentWidget(), resultLabel->accessibleName()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -175,7 +191,7 @@ void DesignPointDialog::update()
     buttons->button(QDialogButtonBox::Ok)->setEnabled(m_answer.has_value());
     emit answerChanged();
     if (!m_answer) {
-        resultLabel->setText(reading.reason);
+        showResult(reading.reason);
         return;
     }
     //: the dialog's answer, first line: the nearest whole parameters
@@ -193,7 +209,18 @@ void DesignPointDialog::update()
             //: what the nearest curve gives at a point: no allowed curve gives the wanted value there
             lines << tr("At Тул %1: Тко %2 (%3 wanted is out of reach there).").arg(tul, got, wanted);
     }
-    resultLabel->setText(lines.join(QLatin1Char('\n')));
+    showResult(lines.join(QLatin1Char('\n')));
+}
+
+void DesignPointDialog::showResult(const QString &text)
+{
+    resultLabel->setText(text);
+    const QString said = spokenNames(text);
+    if (said == resultLabel->accessibleName())
+        return;
+    resultLabel->setAccessibleName(said);
+    if (isVisible())
+        findChild<QTimer *>(QStringLiteral("resultSpoken"))->start();
 }
 
 DesignPointDialog::Input DesignPointDialog::input() const

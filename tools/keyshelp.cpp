@@ -1,6 +1,7 @@
 #include "tools/private/keyshelp.h"
 
 #include "form/Unit1.h"
+#include "form/accessibility.h"
 #include "tools/commands.h"
 
 #include <QAction>
@@ -74,7 +75,10 @@ KeysHelp::KeysHelp(const QWidget &form, QWidget *parent)
     table->verticalHeader()->hide();
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setCurrentCell(0, 0);
+    // Tab goes on to Close; the first row becomes current as the table takes the focus, so a
+    // screen reader says it
+    table->setTabKeyNavigation(false);
+    sayCurrentOnActivation(table);
     //: the help window's table, as screen readers name it
     table->setAccessibleName(tr("Keys and mouse"));
 

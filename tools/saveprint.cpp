@@ -1,13 +1,16 @@
 #include "tools/private/saveprint.h"
 
+#include "chart/TFastLineSeries.h"
 #include "form/Unit1.h"
+#include "form/accessibility.h"
 #include "tools/chartfile.h"
 #include "tools/commands.h"
 #include "tools/filewrite.h"
 
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -78,6 +81,11 @@ void save(TForm1 &form)
                 type = choice.type;
     }
     const QString error = saveChart(*form.Chart1, fileName, *type);
+    //: said by a screen reader after a save: the file's name, "Saved curve.csv"
+    const QString saved = QCoreApplication::translate("SaveAndPrint", "Saved %1").arg(QFileInfo(fileName).fileName());
+    //: said by a screen reader after a failed save; %1 the reason
+    const QString failed = QCoreApplication::translate("SaveAndPrint", "Not saved: %1").arg(error);
+    announce(&form, error.isEmpty() ? saved : failed);
     if (!error.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
                         //: a message box after a failed save; the reason follows below it
@@ -110,10 +118,13 @@ void keepWithinPrintableArea(QPrinter &printer)
 void paintPage(QPainter &p, const QRect &page, TForm1 &form)
 {
     //: the line above a printed chart: P0, P2, and the date, e.g. "P0=20, P2=10, 12 December 2026"
-    const QString caption = QCoreApplication::translate("SaveAndPrint", "P0=%1, P2=%2, %3")
-                                .arg(Unit1::P0)
-                                .arg(Unit1::P2)
-                                .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+    QString caption = QCoreApplication::translate("SaveAndPrint", "P0=%1, P2=%2, %3")
+                          .arg(Unit1::P0)
+                          .arg(Unit1::P2)
+                          .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+    if (const TFastLineSeries *kept = form.Chart1->referenceSeries())
+        //: the printed line with the kept curve: "P0=23, P2=10, 12 December 2026; kept: P0=20, P2=10"
+        caption = QCoreApplication::translate("SaveAndPrint", "%1; %2").arg(caption, kept->title());
     QFont font = form.font();
     font.setPointSizeF(11);
     p.setFont(font);
@@ -129,8 +140,16 @@ void paintPage(QPainter &p, const QRect &page, TForm1 &form)
     chart.paintOn(p);
 }
 
+void printed(TForm1 &form)
+{
+    //: said by a screen reader once the chart went to the printer
+    announce(&form, QCoreApplication::translate("SaveAndPrint", "Curve printed"));
+}
+
 void notPrinted(TForm1 &form, const QString &why)
 {
+    //: said by a screen reader when the printer failed while printing
+    announce(&form, QCoreApplication::translate("SaveAndPrint", "Not printed completely"));
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
                     //: a message box after a failed print; the reason follows below it
                     QCoreApplication::translate("SaveAndPrint", "The curve was not printed."), QMessageBox::Ok, &form);
@@ -158,6 +177,8 @@ void printToFile(TForm1 &form, const QPrinter &printer)
     const QString error = writeFileBytes(printer.outputFileName(), bytes);
     if (!error.isEmpty())
         notPrinted(form, error);
+    else
+        printed(form);
 }
 
 void print(TForm1 &form)
@@ -185,6 +206,8 @@ void print(TForm1 &form)
     if (!p.end() || printer.printerState() == QPrinter::Error)
         //: why the curve was not printed
         notPrinted(form, QCoreApplication::translate("SaveAndPrint", "The printer failed while printing."));
+    else
+        printed(form);
 }
 
 }  // namespace

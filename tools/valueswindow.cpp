@@ -27,7 +27,9 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     setObjectName(QStringLiteral("valuesWindow"));
     setModal(false);
     m_shape->setWordWrap(true);
-    m_shape->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Tab leaves the table for the shape (read by a screen reader there) and back
+    m_shape->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_shape->setFocusPolicy(Qt::StrongFocus);
     m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -45,6 +47,7 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     // The copy keys are the table's: the view's own copy would take only the current cell, and
     // the main window's would take them from here.
     m_table->installEventFilter(this);
+    sayCurrentOnActivation(m_table);
     m_form = &form;
     connect(&form, &TForm1::curveChanged, this, [this] {
         if (isVisible())
@@ -61,8 +64,8 @@ void ValuesWindow::refresh()
 {
     m_model->refresh();
     m_shape->setText(m_chart->describe(TChart::Words::Shown));
-    // heard with the table whenever it takes the focus
-    m_table->setAccessibleDescription(m_chart->describe(TChart::Words::Spoken));
+    // said once, with the window (not also as the table's description), in the spoken titles
+    m_shape->setAccessibleName(m_chart->describe(TChart::Words::Spoken));
     //: title of the window with the curve's values, with the values it shows
     QString title = tr("Values: P0=%1, P2=%2").arg(Unit1::P0).arg(Unit1::P2);
     if (const TFastLineSeries *kept = m_chart->referenceSeries())
@@ -108,8 +111,8 @@ void ValuesWindow::showEvent(QShowEvent *event)
         placeBeside(*this, *m_form);
     }
     refresh();
-    if (!m_table->currentIndex().isValid() && m_model->rowCount() > 0)
-        m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    // no current row yet: the table makes the first one current as it takes the focus, and a
+    // screen reader says it then (set before, it was never said, and Down went to the second)
     m_table->setFocus();
     QDialog::showEvent(event);
 }

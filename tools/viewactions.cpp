@@ -5,10 +5,12 @@
 #include "form/accessibility.h"
 #include "form/keystate.h"
 #include "tools/commands.h"
+#include "chart/scale/localenumbers.h"
 #include "tools/private/valueswindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -17,6 +19,20 @@ namespace {
 // A view moved by a keyboard command: by a tenth of it for a pan, twice or half for a zoom.
 constexpr double PanStep = 0.1;
 constexpr double ZoomStep = 2;
+
+struct ViewActions {
+    Q_DECLARE_TR_FUNCTIONS(ViewActions)
+};
+
+// What a screen reader says of the view after a keyboard zoom or pan: the ranges it shows.
+QString viewText(const chart::View &view)
+{
+    //: the chart's view for a screen reader: outdoor (Tul) and circuit (Tko) temperature ranges,
+    //: "Tul −27.5 to 7.5, Tko 25 to 75"; Tul and Tko as speech says them (ru: Тул, Тко)
+    return ViewActions::tr("Tul %1 to %2, Tko %3 to %4")
+        .arg(chart::numberText(view.y.minimum), chart::numberText(view.y.maximum),
+             chart::numberText(view.x.minimum), chart::numberText(view.x.maximum));
+}
 
 // Hands a key that one of the window's commands would take to the focused widget, when the key
 // is the screen reader's (ShortcutOverride accepted: the key is delivered as a key press
@@ -83,11 +99,32 @@ void addViewActions(TForm1 &form)
         (*window)->activateWindow();
     });
 
-    commands.add(Command::Restore, [chart] { chart->restoreView(); });
-    commands.add(Command::ZoomIn, [chart] { chart->zoomBy(ZoomStep); });
-    commands.add(Command::ZoomOut, [chart] { chart->zoomBy(1 / ZoomStep); });
-    commands.add(Command::PanLeft, [chart] { chart->panBy(-PanStep, 0); });
-    commands.add(Command::PanRight, [chart] { chart->panBy(PanStep, 0); });
-    commands.add(Command::PanUp, [chart] { chart->panBy(0, PanStep); });
-    commands.add(Command::PanDown, [chart] { chart->panBy(0, -PanStep); });
+    commands.add(Command::Restore, [&form, chart] {
+        chart->restoreView();
+        //: said after Home put the chart's axes back as set
+        announce(&form, ViewActions::tr("View restored"));
+    });
+    const auto zoom = [&form, chart](double factor) {
+        return [&form, chart, factor] {
+            chart->zoomBy(factor);
+            //: said after a zoom in by key; %1 the view, "Tul −27.5 to 7.5, Tko 25 to 75"
+            const QString in = ViewActions::tr("Zoomed in: %1");
+            //: said after a zoom out by key; %1 the view
+            const QString out = ViewActions::tr("Zoomed out: %1");
+            announce(&form, (factor > 1 ? in : out).arg(viewText(chart->view())));
+        };
+    };
+    commands.add(Command::ZoomIn, zoom(ZoomStep));
+    commands.add(Command::ZoomOut, zoom(1 / ZoomStep));
+    const auto pan = [&form, chart](double fx, double fy) {
+        return [&form, chart, fx, fy] {
+            chart->panBy(fx, fy);
+            //: said after the chart's view was moved by a key; %1 the view
+            announce(&form, ViewActions::tr("Moved: %1").arg(viewText(chart->view())));
+        };
+    };
+    commands.add(Command::PanLeft, pan(-PanStep, 0));
+    commands.add(Command::PanRight, pan(PanStep, 0));
+    commands.add(Command::PanUp, pan(0, PanStep));
+    commands.add(Command::PanDown, pan(0, -PanStep));
 }

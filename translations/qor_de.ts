@@ -419,6 +419,11 @@ the help window's table, as screen readers name it</extracomment>
             <extracomment>a command: show more of the chart below</extracomment>
             <translation>Nach &amp;unten verschieben</translation>
         </message>
+        <message>
+            <source>Heating curve formula</source>
+            <extracomment>what screen readers call the box whose title is the curve's formula</extracomment>
+            <translation>Formel der Heizkurve</translation>
+        </message>
     </context>
     <context>
         <name>StartupWatch</name>
@@ -775,6 +780,54 @@ the help window's table, as screen readers name it</extracomment>
             <source>The printer failed while printing.</source>
             <extracomment>why the curve was not printed</extracomment>
             <translation>Der Drucker ist beim Drucken gescheitert.</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <extracomment>said by a screen reader after a save: the file's name, &quot;Saved curve.csv&quot;</extracomment>
+            <translation>Gespeichert: %1</translation>
+        </message>
+        <message>
+            <source>Not saved: %1</source>
+            <extracomment>said by a screen reader after a failed save; %1 the reason</extracomment>
+            <translation>Nicht gespeichert: %1</translation>
+        </message>
+        <message>
+            <source>Curve printed</source>
+            <extracomment>said by a screen reader once the chart went to the printer</extracomment>
+            <translation>Kurve gedruckt</translation>
+        </message>
+        <message>
+            <source>Not printed completely</source>
+            <extracomment>said by a screen reader when the printer failed while printing</extracomment>
+            <translation>Nicht vollständig gedruckt</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewActions</name>
+        <message>
+            <source>Tul %1 to %2, Tko %3 to %4</source>
+            <extracomment>the chart's view for a screen reader: outdoor (Tul) and circuit (Tko) temperature ranges, &quot;Tul −27.5 to 7.5, Tko 25 to 75&quot;; Tul and Tko as speech says them (ru: Тул, Тко)</extracomment>
+            <translation>Tul %1 bis %2, Tko %3 bis %4</translation>
+        </message>
+        <message>
+            <source>View restored</source>
+            <extracomment>said after Home put the chart's axes back as set</extracomment>
+            <translation>Ansicht zurückgesetzt</translation>
+        </message>
+        <message>
+            <source>Zoomed in: %1</source>
+            <extracomment>said after a zoom in by key; %1 the view, &quot;Tul −27.5 to 7.5, Tko 25 to 75&quot;</extracomment>
+            <translation>Vergrößert: %1</translation>
+        </message>
+        <message>
+            <source>Zoomed out: %1</source>
+            <extracomment>said after a zoom out by key; %1 the view</extracomment>
+            <translation>Verkleinert: %1</translation>
+        </message>
+        <message>
+            <source>Moved: %1</source>
+            <extracomment>said after the chart's view was moved by a key; %1 the view</extracomment>
+            <translation>Verschoben: %1</translation>
         </message>
     </context>
 </TS>

@@ -53,6 +53,7 @@ signals:
 
 private:
     void update();
+    void showResult(const QString &text);
 
     int m_currentP0, m_currentP2;
     std::optional<curve::DesignResult> m_answer;

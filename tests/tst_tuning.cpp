@@ -553,7 +553,7 @@ void TestTuning::textsInTheUsersLanguage()
     if (qEnvironmentVariableIsSet("QOR_EXPECT_LOCALE"))
         QCOMPARE(QLocale::system().name(), qEnvironmentVariable("QOR_EXPECT_LOCALE"));
     QAction *keep = action(*form, "actionKeep");
-    QCOMPARE(keep->text(), inUsersLocale("&Keep the curve", "Kurve &merken", "&Запомнить кривую"));
+    QCOMPARE(keep->text(), inUsersLocale("&Keep the curve", "Kurve m&erken", "&Запомнить кривую"));
     keep->trigger();
     QCOMPARE(keep->text(), inUsersLocale("&Forget the kept curve", "Gemerkte Kurve &vergessen",
                                          "&Забыть запомненную кривую"));

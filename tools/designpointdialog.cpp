@@ -246,9 +246,10 @@ void addDesignPointAction(TForm1 &form)
         showOnChart();
         QObject::connect(dialog, &QDialog::accepted, &form, [&form, &marks, dialog] {
             marks.keepPoints();
+            //: an undo step: the design point's answer applied, "Undo design point"
+            const QString step = DesignPointDialog::tr("design point");
             if (const auto answer = dialog->answer())
-                //: an undo step: the design point's answer applied, "Undo design point"
-                TuningHistory::of(form)->tune(answer->P0, answer->P2, DesignPointDialog::tr("design point"));
+                TuningHistory::of(form)->tune(answer->P0, answer->P2, step);
         });
         QObject::connect(dialog, &QDialog::rejected, &marks, &DesignPointMarks::clear);
         dialog->adjustSize();

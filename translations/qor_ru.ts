@@ -54,7 +54,7 @@
         <message>
             <source>&amp;Design point…</source>
             <extracomment>menu entry: opens the dialog that finds P0/P2 for a wanted Tko</extracomment>
-            <translation>&amp;Расчётная точка…</translation>
+            <translation>Расчётная то&amp;чка…</translation>
         </message>
         <message>
             <source>&amp;Outdoor temperature Тул (−40…20 °C):</source>
@@ -116,6 +116,21 @@
             <extracomment>what the nearest curve gives at a point: no allowed curve gives the wanted value there</extracomment>
             <translation>При Тул %1: Тко %2 (заданные %3 здесь недостижимы).</translation>
         </message>
+        <message>
+            <source>C&amp;lear the design points</source>
+            <extracomment>menu entry: takes the design points the dialog drew off the chart</extracomment>
+            <translation>Убрать расчётные &amp;точки</translation>
+        </message>
+        <message>
+            <source>First point: %1</source>
+            <extracomment>%1 is why the first of two points can&apos;t be used</extracomment>
+            <translation>Первая точка: %1</translation>
+        </message>
+        <message>
+            <source>design point</source>
+            <extracomment>an undo step: the design point&apos;s answer applied, &quot;Undo design point&quot;</extracomment>
+            <translation>расчётная точка</translation>
+        </message>
     </context>
     <context>
         <name>KeptCurve</name>
@@ -143,6 +158,11 @@
             <source>Curve kept: P0 %1, P2 %2</source>
             <extracomment>a screen reader's announcement after the current curve was kept, with the parameters</extracomment>
             <translation>Кривая запомнена: P0 %1, P2 %2</translation>
+        </message>
+        <message>
+            <source>kept: P0=%1, P2=%2</source>
+            <extracomment>the kept curve&apos;s name with its values: the tooltip, every table&apos;s third column, the print header and the plot&apos;s key</extracomment>
+            <translation>запомненная: P0=%1, P2=%2</translation>
         </message>
     </context>
     <context>
@@ -280,11 +300,6 @@ the help window's table, as screen readers name it</extracomment>
             <translation>от %1 до %2</translation>
         </message>
         <message>
-            <source>, %1 %2</source>
-            <extracomment>After the tooltip's values: a reference curve's name and its value(s) at the same Tul, ", kept 44 °C"; %2 carries the unit.</extracomment>
-            <translation>, %1 %2</translation>
-        </message>
-        <message>
             <source>the same as the %1 curve</source>
             <extracomment>a screen reader's description: the curve is the same as the reference, "the same as the kept curve"</extracomment>
             <translation>то же, что %1 кривая</translation>
@@ -313,6 +328,13 @@ the help window's table, as screen readers name it</extracomment>
             <source>from %1 lower to %2 higher than the %3 curve</source>
             <extracomment>"from 2 °C lower to 5 °C higher than the kept curve"</extracomment>
             <translation>от %1 ниже до %2 выше, чем %3 кривая</translation>
+        </message>
+        <message>
+            <source>
+%1 → %2</source>
+            <extracomment>The tooltip&apos;s second line: a reference curve&apos;s name and its value(s) at the same Tul, &quot;kept: P0=20, P2=10 → 44 °C&quot;; %2 carries the unit.</extracomment>
+            <translation>
+%1 → %2</translation>
         </message>
     </context>
     <context>
@@ -382,12 +404,12 @@ the help window's table, as screen readers name it</extracomment>
         <message>
             <source>&amp;Values</source>
             <extracomment>a command: open the window with the curve's values</extracomment>
-            <translation>&amp;Значения</translation>
+            <translation>З&amp;начения</translation>
         </message>
         <message>
             <source>&amp;Restore view</source>
             <extracomment>a command: show the chart's axes as set, after a zoom or pan</extracomment>
-            <translation>&amp;Восстановить вид</translation>
+            <translation>Восстановить в&amp;ид</translation>
         </message>
         <message>
             <source>Zoom &amp;in</source>
@@ -397,7 +419,7 @@ the help window's table, as screen readers name it</extracomment>
         <message>
             <source>Zoom &amp;out</source>
             <extracomment>a command: zoom the chart out about its centre</extracomment>
-            <translation>У&amp;меньшить</translation>
+            <translation>Ум&amp;еньшить</translation>
         </message>
         <message>
             <source>Pan &amp;left</source>
@@ -541,11 +563,6 @@ the help window's table, as screen readers name it</extracomment>
     <context>
         <name>ValuesWindow</name>
         <message>
-            <source>Values</source>
-            <extracomment>title of the window with the curve's values</extracomment>
-            <translation>Значения</translation>
-        </message>
-        <message>
             <source>Values of the curve</source>
             <extracomment>the name screen readers give the table of the curve's values</extracomment>
             <translation>Значения кривой</translation>
@@ -563,6 +580,16 @@ the help window's table, as screen readers name it</extracomment>
                 <numerusform>Скопировано значений: %n</numerusform>
                 <numerusform>Скопировано значений: %n</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Values: P0=%1, P2=%2</source>
+            <extracomment>title of the window with the curve&apos;s values, with the values it shows</extracomment>
+            <translation>Значения: P0=%1, P2=%2</translation>
+        </message>
+        <message>
+            <source>%1; %2</source>
+            <extracomment>the values window&apos;s title with the kept curve&apos;s name: &quot;Values: P0=23, P2=10; kept: P0=20, P2=10&quot;</extracomment>
+            <translation>%1; %2</translation>
         </message>
     </context>
     <context>
@@ -802,6 +829,11 @@ the help window's table, as screen readers name it</extracomment>
             <extracomment>said by a screen reader when the printer failed while printing</extracomment>
             <translation>Напечатано не полностью</translation>
         </message>
+        <message>
+            <source>%1; %2</source>
+            <extracomment>the printed line with the kept curve: &quot;P0=23, P2=10, 12 December 2026; kept: P0=20, P2=10&quot;</extracomment>
+            <translation>%1; %2</translation>
+        </message>
     </context>
     <context>
         <name>ViewActions</name>
@@ -829,6 +861,82 @@ the help window's table, as screen readers name it</extracomment>
             <source>Moved: %1</source>
             <extracomment>said after the chart's view was moved by a key; %1 the view</extracomment>
             <translation>Сдвинуто: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TuningHistory</name>
+        <message>
+            <source>&amp;Undo</source>
+            <extracomment>menu entry while there is nothing to undo; otherwise &quot;&amp;Undo raise P0&quot;</extracomment>
+            <translation>&amp;Отменить</translation>
+        </message>
+        <message>
+            <source>R&amp;edo</source>
+            <extracomment>menu entry while there is nothing to redo; otherwise &quot;R&amp;edo raise P0&quot;</extracomment>
+            <translation>Повто&amp;рить</translation>
+        </message>
+        <message>
+            <source>raise P0</source>
+            <extracomment>an undo step: presses of P0&apos;s &gt;&gt; (the menu says &quot;Undo raise P0&quot;)</extracomment>
+            <translation>увеличение P0</translation>
+        </message>
+        <message>
+            <source>lower P0</source>
+            <extracomment>an undo step: presses of P0&apos;s &lt;&lt;</extracomment>
+            <translation>уменьшение P0</translation>
+        </message>
+        <message>
+            <source>raise P2</source>
+            <extracomment>an undo step: presses of P2&apos;s &gt;&gt;</extracomment>
+            <translation>увеличение P2</translation>
+        </message>
+        <message>
+            <source>lower P2</source>
+            <extracomment>an undo step: presses of P2&apos;s &lt;&lt;</extracomment>
+            <translation>уменьшение P2</translation>
+        </message>
+        <message>
+            <source>set P0 %1, P2 %2</source>
+            <extracomment>an undo step that set both parameters, &quot;set P0 23, P2 14&quot;</extracomment>
+            <translation>установка P0 %1, P2 %2</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <extracomment>the Undo entry with the step it undoes, &quot;&amp;Undo raise P0&quot;</extracomment>
+            <translation>&amp;Отменить: %1</translation>
+        </message>
+        <message>
+            <source>R&amp;edo %1</source>
+            <extracomment>the Redo entry with the step it takes again, &quot;R&amp;edo raise P0&quot;</extracomment>
+            <translation>Повто&amp;рить: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TypeValuesDialog</name>
+        <message>
+            <source>&amp;Type P0 and P2…</source>
+            <extracomment>menu entry: opens a small dialog to type P0 and P2, as read off a controller</extracomment>
+            <translation>&amp;Ввести P0 и P2…</translation>
+        </message>
+        <message>
+            <source>P0 and P2</source>
+            <extracomment>title of the small dialog where P0 and P2 are typed</extracomment>
+            <translation>P0 и P2</translation>
+        </message>
+        <message>
+            <source>P&amp;0 (0…50):</source>
+            <extracomment>the spin box of P0, 0 to 50</extracomment>
+            <translation>P&amp;0 (0…50):</translation>
+        </message>
+        <message>
+            <source>P&amp;2 (0…50):</source>
+            <extracomment>the spin box of P2, 0 to 50</extracomment>
+            <translation>P&amp;2 (0…50):</translation>
+        </message>
+        <message>
+            <source>typed values</source>
+            <extracomment>an undo step: P0 and P2 typed in, &quot;Undo typed values&quot;</extracomment>
+            <translation>введённые значения</translation>
         </message>
     </context>
 </TS>

@@ -104,8 +104,8 @@ def run(session, out):
     opened = step("values window: Ctrl+T", ["ctrl+t"], "80.")
     check(" ".join(opened).count("falling") == 1 and "-40." in opened,
           "the shape is said once as the window opens, then the first row (%s)" % opened)
-    values = wait_for(lambda: node(Atspi.Role.DIALOG, "Values"))
-    check(values is not None, "the values window is a dialog named Values")
+    values = wait_for(lambda: node(Atspi.Role.DIALOG, "Values: P0=20, P2=10"))
+    check(values is not None, "the values window is a dialog named Values: P0=20, P2=10")
     for tul in (-39, -38, -37):
         step("values window: a row down", ["Down"], str(tko(20, 10, tul)))
     step("values window: back a row", ["Up"], str(tko(20, 10, -38)))
@@ -124,8 +124,9 @@ def run(session, out):
     # Tab leaves the table for the shape line
     step("values window: Tab", ["Tab"], "falling")
     step("values window: Escape", ["Escape"], "escape")
-    check(wait_for(lambda: node(Atspi.Role.DIALOG, "Values") is None
-                   or not node(Atspi.Role.DIALOG, "Values").get_state_set().contains(Atspi.StateType.SHOWING)),
+    # (named with the values it shows now, P0 21)
+    check(wait_for(lambda: node(Atspi.Role.DIALOG, "Values: P0=21, P2=10") is not None
+                   and not node(Atspi.Role.DIALOG, "Values: P0=21, P2=10").get_state_set().contains(Atspi.StateType.SHOWING)),
           "Escape closed the values window")
 
     # the view by keyboard: the samples the chart lists follow it as a mouse zoom and pan would

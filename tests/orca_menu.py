@@ -99,7 +99,8 @@ def run(session, out):
     # the others in order, each with its key
     entries = [("Copy", "Ctrl+C"), ("Save", "Ctrl+S"), ("Print", "Ctrl+P"), ("Values", "Ctrl+T"),
                ("Restore view", "home"), ("Zoom in", "Ctrl++"), ("Zoom out", "Ctrl+-"),
-               ("Keep the curve", "Ctrl+K"), ("Design point", "Ctrl+D"), ("Keys and mouse", "F1")]
+               ("Keep the curve", "Ctrl+K"), ("Design point", "Ctrl+D"), ("Type P0 and P2", "Ctrl+E"),
+               ("Keys and mouse", "F1")]   # (Undo and Redo, with nothing to undo, are disabled and passed over)
     step("Shift+F10", ["shift+F10"], list(entries[0]))
     for entry in entries[1:]:
         step("Down", ["Down"], list(entry))
@@ -109,8 +110,9 @@ def run(session, out):
     menu_said = " ".join(said for said in spoken()[started:] if "=(((P0-" not in said)
     check(not any(c in CYRILLIC for c in menu_said), "nothing said of the menu holds a Cyrillic letter")
     step("Ctrl+K", ["ctrl+k"], ["Curve kept: P0 20, P2 10"])
-    # Up from the top wraps round to the end: "Keys and mouse", "Design point", then the kept curve
-    step("Shift+F10 and Up three times", ["shift+F10", "Up", "Up", "Up"], ["Forget the kept curve"])
+    # Up from the top wraps round to the end: "Keys and mouse", "Type P0 and P2", "Design point",
+    # then the kept curve (keeping changed no value: nothing to undo)
+    step("Shift+F10 and Up four times", ["shift+F10", "Up", "Up", "Up", "Up"], ["Forget the kept curve"])
     step("Return", ["Return"], ["Kept curve forgotten"])
     # the help's table says its first row as it opens; Tab leaves it for Close
     step("F1", ["F1"], ["Keys and mouse dialog", "table with", "Copy"])

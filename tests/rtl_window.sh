@@ -74,7 +74,7 @@ grab_values() {
     local end shot=$out/$1-values.png last=$out/$1-values-last.png
     rm -f "$shot" "$last"
     xdotool key ctrl+t || abort "xdotool key failed"
-    await_window Values || return 1
+    await_window "Values: P0=.*" || return 1
     end=$(deadline 10)
     # painted: more than one colour; holding still: the same as 100 ms before
     until [ -s "$last" ] && [ "$(convert "$shot" -format %k info: 2>/dev/null)" -gt 1 ] \

@@ -6,6 +6,9 @@
 QOR_BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxcb1-dev
                     qt6-tools-dev qt6-l10n-tools)
 QOR_BUILD_PACKAGES+=(qt6-svg-dev)   # the chart as an SVG file (--export, Save)
+# Build speed (cmake/speed.cmake): ccache keeps compiles for the next build and other clones, lld
+# links in a fraction of ld's time. The build uses them where found and does without them.
+QOR_BUILD_PACKAGES+=(ccache lld)
 # To run it: the fonts the layout was designed with (metric-compatible), Qt's Wayland platform so
 # a Wayland session runs it natively, and Qt's own translations for its dialogs.
 QOR_RUN_PACKAGES=(fonts-liberation qt6-wayland qt6-translations-l10n)

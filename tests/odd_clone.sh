@@ -21,8 +21,13 @@ command -v git >/dev/null && git -c safe.directory='*' -C "$src" rev-parse --git
 }
 
 user= home=
+# The contributor's ccache outlives the user made for the run: kept beside WORK_DIR in between, so
+# that a second run of the test builds from the cache (the build runs as that user, who can't
+# read the caller's cache).
+kept_cache=$work-ccache
 cleanup() {
     if [ -n "$user" ]; then
+        [ -d "$home/.cache/ccache" ] && rm -rf "$kept_cache" && mv "$home/.cache/ccache" "$kept_cache"
         rm -f "/etc/sudoers.d/$user"
         userdel --remove "$user" 2>/dev/null
     fi
@@ -39,6 +44,9 @@ if [ "$(id -u)" -eq 0 ]; then
     home=$(getent passwd "$user" | cut -d: -f6)
     echo "$user ALL=(ALL) NOPASSWD: ALL" >"/etc/sudoers.d/$user"
     chmod 0440 "/etc/sudoers.d/$user"
+    mkdir -p "$home/.cache"
+    [ -d "$kept_cache" ] && mv "$kept_cache" "$home/.cache/ccache"
+    chown -R "$user:" "$home/.cache"
     base=$home
     as_contributor() {
         runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/local/bin:/usr/bin:/bin \

@@ -139,7 +139,8 @@ void TestChart::legendRows()
     QFETCH(QStringList, firstRows);
     ChartFixture f(p0, p2);
     const ChartGeometry g = f.chart.chartGeometry();
-    QVERIFY2(g.legendRowCount >= 26 && g.legendRowCount <= 28, qPrintable(QString::number(g.legendRowCount)));
+    // at the designed size 27 rows fit whole; the 28th would be cut, so it is left out
+    QCOMPARE(g.legendRowCount, 27);
     for (int i = 0; i < firstRows.size(); ++i)
         QCOMPARE(chart::numberText(f.series->points()[i].y), firstRows[i]);
 }
@@ -155,6 +156,14 @@ void TestChart::legendDropsRowsThatDontFit()
     QVERIFY(g.legendRect.bottom() < 200);
     f.chart.resize(841, 20);
     QCOMPARE(f.chart.chartGeometry().legendRowCount, 0);
+    // at every height the box, holding whole rows only, stays inside the chart
+    for (int height = 40; height <= 457; ++height) {
+        f.chart.resize(841, height);
+        const ChartGeometry at = f.chart.chartGeometry();
+        QVERIFY2(at.legendRowCount == 0 || f.chart.rect().contains(at.legendRect),
+                 qPrintable(QStringLiteral("at a height of %1").arg(height)));
+    }
+    QCOMPARE(f.chart.chartGeometry().legendRowCount, 27);
 }
 
 void TestChart::curveIsPaintedWhereTheMapPutsIt()

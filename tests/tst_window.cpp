@@ -415,6 +415,18 @@ void TestWindow::mousePressFocusesAndClicks()
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QString(" "));
     QApplication::sendEvent(form->sbP2plus, &up);
     QCOMPARE(Unit1::P2, 18);
+    // Space held here, the focus moved on and the key let go there, the focus back: the next
+    // Space here is a new press, not a repeat of the one whose release went elsewhere
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" "));
+    QApplication::sendEvent(form->sbP2plus, &held);
+    form->sbP0plus->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), form->sbP0plus);
+    QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QString(" "));
+    QApplication::sendEvent(form->sbP0plus, &letGo);
+    form->sbP2plus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->sbP2plus, Qt::Key_Space);
+    QCOMPARE(Unit1::P2, 19);
+    QCOMPARE(Unit1::P0, 20);
 }
 
 void TestWindow::onePaintPerPress()

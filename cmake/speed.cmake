@@ -1,0 +1,56 @@
+# Build speed, none of which changes what is built: ccache in front of the compiler, lld for
+# linking, and where ccache is missing unity builds of the libraries and one precompiled header
+# shared by the test programs. Each is used only where its tool is there, so a bare machine still
+# builds; -DQOR_FAST_BUILD=OFF turns them all off to compare.
+option(QOR_FAST_BUILD "ccache, lld, unity builds and precompiled headers where available" ON)
+if(NOT QOR_FAST_BUILD)
+    return()
+endif()
+
+# ccache, set up for this clone whoever starts the build (./test.sh, a package test's own build,
+# a plain cmake --build): paths under the clone's top are hashed relative to it and the working
+# directory not at all, so clones at other paths share the entries; the sloppiness is what
+# ccache needs to cache compiles that use a precompiled header. Qt Test defines the test's source
+# and build folders (QT_TESTCASE_*) as absolute paths for QFINDTESTDATA, which no test here uses:
+# left out of the hash, they would otherwise keep every test file from being shared by clones.
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    find_program(QOR_CCACHE ccache)
+    if(QOR_CCACHE)
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+            CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+            CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_* ${QOR_CCACHE})
+    endif()
+endif()
+
+# lld relinks a test program about four times as fast as ld.bfd; every test program relinks
+# after any change in a library.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld QOR_HAVE_LLD)
+if(QOR_HAVE_LLD)
+    # on qor_warnings, so that the build's own tools link with it too, and through qor_flags all else
+    target_link_options(qor_warnings INTERFACE -fuse-ld=lld)
+endif()
+
+# Unity builds of the libraries and one precompiled header for the test programs (see
+# tests/CMakeLists.txt) cut a build from nothing by about a third of its CPU time. But what they
+# compile names the clone's absolute path (CMake's unity sources include each file by it, a
+# precompiled header holds it), so ccache can't share them between clones: with ccache, files
+# compiled one by one cost next to nothing in any clone of the same sources, far less than a
+# third. So they are the default only where ccache is missing. keystate.cpp stays out of a unity
+# source: Xlib's macros (None, KeyPress, Bool...) break the Qt headers that would come after it.
+if(QOR_CCACHE OR CMAKE_CXX_COMPILER_LAUNCHER)
+    set(unityDefault OFF)
+else()
+    set(unityDefault ON)
+endif()
+option(QOR_UNITY_PCH "Unity builds of the libraries and a precompiled header for the tests" ${unityDefault})
+if(QOR_UNITY_PCH)
+    function(qor_unity_libraries)
+        foreach(library qorcurve qorscale qorchart qorform qortools qorapp)
+            set_target_properties(${library} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        endforeach()
+        set_source_files_properties(${PROJECT_SOURCE_DIR}/form/keystate.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/form
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endfunction()
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qor_unity_libraries)
+endif()

@@ -240,7 +240,7 @@ void addDesignPointAction(TForm1 &form)
         const auto showOnChart = [dialog, &marks, last] {
             *last = dialog->input();
             const DesignPointDialog::Reading reading = dialog->read();
-            marks.show(reading.request ? reading.request->points : std::vector<curve::DesignPoint>{}, dialog->answer());
+            marks.showPoints(reading.request ? reading.request->points : std::vector<curve::DesignPoint>{}, dialog->answer());
         };
         QObject::connect(dialog, &DesignPointDialog::answerChanged, &marks, showOnChart);
         showOnChart();

@@ -47,7 +47,7 @@ void DesignPointMarks::makeSeries()
     m_points->setShowInLegend(false);
 }
 
-void DesignPointMarks::show(const std::vector<curve::DesignPoint> &points,
+void DesignPointMarks::showPoints(const std::vector<curve::DesignPoint> &points,
                             const std::optional<curve::DesignResult> &answer)
 {
     makeSeries();

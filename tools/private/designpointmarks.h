@@ -25,7 +25,7 @@ public:
     static DesignPointMarks &of(TForm1 &form);
 
     // The wanted points as rings and the answer's curve as the preview; none where empty.
-    void show(const std::vector<curve::DesignPoint> &points, const std::optional<curve::DesignResult> &answer);
+    void showPoints(const std::vector<curve::DesignPoint> &points, const std::optional<curve::DesignResult> &answer);
     // The preview goes (the live curve is the answer now); the rings stay.
     void keepPoints();
     void clear();

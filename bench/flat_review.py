@@ -5,7 +5,7 @@ tests/orca_keys.py). Each round: Tab (a new focus, so flat review starts afresh)
 has spoken, then keypad 8 (current line); the time from that key to Orca's line, and the median
 over the rounds. Compare QOR with the plain two-button Qt program bench/two_buttons.cpp, each in
 a run of its own (the AT-SPI library keeps its first bus), from a build folder:
-    dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./app/qor OUT/qor [ROUNDS [press]]
+    dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./qor OUT/qor [ROUNDS [press]]
     dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./bench/two_buttons OUT/two [ROUNDS [press]]
 With "press", Space on the focused button instead of keypad 8: the time to Orca's first speech
 after a press."""

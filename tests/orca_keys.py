@@ -17,7 +17,7 @@ import subprocess
 import sys
 
 from atspi_session import Atspi, check, descendants, run_checks, wait_for
-from orca_speech import OrcaWait, orca_debug, start_orca
+from orca_speech import OrcaWait, braille_presses, orca_debug, start_orca
 
 
 def main(qor, out):
@@ -153,6 +153,11 @@ def run(session, out):
                         OrcaWait)
     check(consumed and consumed[:4] == ["KP_Up", "KP_Left", "KP_Up", "KP_Right"],
           "Orca handled each of the four keys (the keypad keys it took: %s)" % (consumed or [])[:4])
+    # braille in the values window: each row's cells, never the hidden header's row numbers
+    rows = [line for lines, _ in braille_presses(orca_debug(out), "Down") for line in lines]
+    print("braille after Down: %s" % rows, flush=True)
+    check(any("38" in line for line in rows) and not any("row header" in line for line in rows),
+          "braille shows the rows without a row header (%s)" % rows[:4])
 
 
 def keypad_keys_consumed(text):

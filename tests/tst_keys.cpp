@@ -8,6 +8,7 @@
 #include "testsupport.h"
 #include "tools/private/curvevalues.h"
 #include "tools/private/designpointdialog.h"
+#include "tools/private/keyshelp.h"
 #include "tools/private/valueswindow.h"
 #include "userlocale.h"
 
@@ -16,10 +17,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
 #include <QTableView>
+#include <QTableWidget>
 
 #include <cmath>
 #include <memory>
@@ -76,6 +79,8 @@ private slots:
     void valuesWindowCopies_data();
     void valuesWindowCopies();
     void copyIsAnnounced();
+    void tablesNameNoRowHeader_data();
+    void tablesNameNoRowHeader();
     void focusMarkFromTheStart();
 
 private:
@@ -352,6 +357,50 @@ void TestKeys::copyIsAnnounced()
     QCOMPARE(lastAnnouncement(form.get()),
              inUsersLocale("61 values copied", "61 Werte kopiert", "Скопировано значений: 61"));
     QCOMPARE(valuesCopiedText(1), inUsersLocale("1 value copied", "1 Wert kopiert", "Скопировано значений: 1"));
+}
+
+// The values window and the help hide their rows' header; Qt still offers it to a screen
+// reader with each cell, so it must name nothing (Orca would show "2 row header" beside a cell).
+void TestKeys::tablesNameNoRowHeader_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("values window") << QKeySequence(Qt::CTRL | Qt::Key_T);
+    QTest::newRow("keys help") << QKeySequence(Qt::Key_F1);
+}
+
+void TestKeys::tablesNameNoRowHeader()
+{
+    QFETCH(QKeySequence, key);
+    QTest::keySequence(form->sbP0minus, key);
+    QTableView *table = nullptr;
+    if (ValuesWindow *values = valuesWindow())
+        table = values->table();
+    else if (KeysHelp *help = form->findChild<KeysHelp *>())
+        table = help->table;
+    QVERIFY(table);
+    QVERIFY(table->verticalHeader()->isHidden());
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(view && view->tableInterface());
+    // the header cells come new from Qt, each to be owned by its cache: their names, then gone
+    const auto names = [](const QList<QAccessibleInterface *> &headers) {
+        QStringList texts;
+        for (QAccessibleInterface *header : headers) {
+            const QAccessible::Id id = QAccessible::registerAccessibleInterface(header);
+            texts << header->text(QAccessible::Name);
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        return texts;
+    };
+    for (int row : {0, 1, table->model()->rowCount() - 1}) {
+        QAccessibleInterface *cell = view->tableInterface()->cellAt(row, 0);
+        QVERIFY(cell && cell->tableCellInterface());
+        const QStringList rowHeaders = names(cell->tableCellInterface()->rowHeaderCells());
+        QVERIFY2(std::all_of(rowHeaders.begin(), rowHeaders.end(), [](const QString &n) { return n.isEmpty(); }),
+                 qPrintable(QStringLiteral("row %1: %2").arg(row).arg(rowHeaders.join(u','))));
+        // the column's header is still there to be said
+        const QStringList columnHeaders = names(cell->tableCellInterface()->columnHeaderCells());
+        QVERIFY(columnHeaders.size() == 1 && !columnHeaders.first().isEmpty());
+    }
 }
 
 // The focused button shows a mark at start, at least 3:1 against an unfocused button's border;

@@ -58,6 +58,10 @@ QVariant CurveValuesModel::data(const QModelIndex &index, int role) const
 
 QVariant CurveValuesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The rows' header is hidden: no row numbers for a screen reader either (Qt still offers
+    // the hidden header to it, and Orca would show "2 row header" beside each cell).
+    if (orientation == Qt::Vertical)
+        return {};
     // a screen reader says the axes' spoken titles (Tul, Tko), the drawn header keeps Тул, Тко
     if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole && m_chart && section != ReferenceColumn)
         return section == YColumn ? m_chart->leftAxisSpokenTitle() : m_chart->bottomAxisSpokenTitle();

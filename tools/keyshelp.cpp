@@ -73,6 +73,8 @@ KeysHelp::KeysHelp(const QWidget &form, QWidget *parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    // no row numbers for a screen reader either: Qt offers it the hidden header's
+    table->setVerticalHeaderLabels(QStringList(table->rowCount(), QString()));
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     // Tab goes on to Close; the first row becomes current as the table takes the focus, so a

@@ -78,6 +78,9 @@ class Session:
         self.start_x()
         self.start_a11y_bus()
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # a home of its own: the print dialog proposes its file there (and Orca keeps its settings)
+        self.env["HOME"] = os.path.join(out, "home")
+        os.makedirs(self.env["HOME"], exist_ok=True)
         self.qor_log = open(os.path.join(out, "qor.log"), "w")
         # in its own folder, where its dialogs start
         self.qor = self.spawn([os.path.abspath(qor)], stdout=self.qor_log, stderr=subprocess.STDOUT, cwd=out)

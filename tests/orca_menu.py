@@ -1,36 +1,58 @@
 #!/usr/bin/python3
 """What Orca says of the tuning aids, worked by keyboard as a screen-reader user would: the
 chart's menu opened with Shift+F10 and walked with Down (every command in order), the curve kept
-with its key and forgotten from the menu, "Keys and mouse" opened with F1, Save saying how it
-went, and the design point dialog speaking its errors and answers. Speech is caught as in
+with its key and forgotten from the menu, "Keys and mouse" opened with F1, Save and Print saying
+how they went, and the design point dialog speaking its errors and answers; in German and
+Russian, the same tasks, and braille holding the current value after a press. Speech is caught as in
 orca_speech.py. Run under dbus-run-session:
     orca_menu.py QOR OUTPUT_DIR"""
 import os
+import re
 import subprocess
 import sys
 
 from atspi_session import check, run_checks, wait_for
-from orca_speech import OrcaWait, start_orca
+from orca_speech import OrcaWait, after_flash, braille_lines_after, orca_debug, start_orca
 
 
 CYRILLIC = set(chr(c) for c in range(0x400, 0x500))
 
 
-# A walk in German or Russian (QOR_SPEECH_LOCALE): per step, the keys (a title: focus that
-# window) and a text Orca says in that language.
+# A walk in German or Russian (QOR_SPEECH_LOCALE): per step, what is done and a text Orca says
+# then in that language. Done: keys; None, the main window focused; a title (a pattern), that
+# window focused; ("type", text), text typed, nothing waited for; "braille", nothing done, the
+# text checked on the braille line that comes back after the last press's announcement.
 LanguageWalks = {
     "de": [("start", None, "P0=20"), ("Tab", ["Tab"], "P0=20"), ("Return", ["Return"], "P0 21"),
+           ("Return again", ["Return"], "P0 22"), ("braille after the announcement", "braille", "P0=22"),
            ("Shift+F10", ["shift+F10"], "Strg+C"), ("Escape", ["Escape"], "Escape"),
            ("Ctrl+Plus", ["ctrl+plus"], "Tko 25 bis 75"), ("Home", ["Home"], "Ansicht zurückgesetzt"),
-           ("Ctrl+T", ["ctrl+t"], "-40."), ("Escape", ["Escape"], "Escape"), ("main window", "QOR", "P0=21"),
+           ("Ctrl+T", ["ctrl+t"], "-40."), ("Tab out of the table", ["Tab"], "fallend"),
+           ("Escape", ["Escape"], "Escape"), ("main window", "QOR", "P0=22"),
            ("Ctrl+D", ["ctrl+d"], "Auslegungspunkt"), ("dialog", "Auslegungspunkt", "Tul"),
-           ("Tul 30, Tko 59", ["3", "0", "Tab", "5", "9"], "Tul muss")],
+           ("Tul 30, Tko 59", ["3", "0", "Tab", "5", "9"], "Tul muss"),
+           ("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], "Am nächsten: P0 22"),
+           ("Tab to Apply", ["Tab", "Tab", "Tab", "Tab"], "Übernehmen"), ("Return", ["Return"], "P0 22, P2 12"),
+           ("main window", None, "P0=22"), ("Ctrl+S", ["ctrl+s"], None),
+           ("save dialog", "Kurve speichern", "qor-P0-22-P2-12.png"), ("a name", ("type", "kurve.csv"), None),
+           ("Return", ["Return"], "Gespeichert: kurve.csv"),
+           ("main window", None, "P0=22"), ("Ctrl+P", ["ctrl+p"], None), ("print dialog", "Drucken", "Drucken"),
+           ("Return", ["Return"], "Kurve gedruckt")],
     "ru": [("start", None, "P0=20"), ("Tab", ["Tab"], "P0=20"), ("Return", ["Return"], "P0 21"),
+           ("Return again", ["Return"], "P0 22"), ("braille after the announcement", "braille", "P0=22"),
            ("Shift+F10", ["shift+F10"], "Ctrl+C"), ("Escape", ["Escape"], "escape"),
            ("Ctrl+Plus", ["ctrl+plus"], "Тко от 25"), ("Home", ["Home"], "Вид восстановлен"),
-           ("Ctrl+T", ["ctrl+t"], "-40."), ("Escape", ["Escape"], "escape"), ("main window", "QOR", "P0=21"),
+           ("Ctrl+T", ["ctrl+t"], "-40."), ("Tab out of the table", ["Tab"], "снижается"),
+           ("Escape", ["Escape"], "escape"), ("main window", "QOR", "P0=22"),
            ("Ctrl+D", ["ctrl+d"], "Расчётная точка"), ("dialog", "Расчётная точка", "Тул"),
-           ("Tul 30, Tko 59", ["3", "0", "Tab", "5", "9"], "Тул должна")],
+           ("Tul 30, Tko 59", ["3", "0", "Tab", "5", "9"], "Тул должна"),
+           ("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], "P0 22, P2 12"),
+           ("Tab to Apply", ["Tab", "Tab", "Tab", "Tab"], "Применить"), ("Return", ["Return"], "P0 22, P2 12"),
+           ("main window", None, "P0=22"), ("Ctrl+S", ["ctrl+s"], None),
+           ("save dialog", "Сохранение кривой", "qor-P0-22-P2-12.png"), ("a name", ("type", "kurve.csv"), None),
+           ("Return", ["Return"], "Сохранено: kurve.csv"),
+           ("main window", None, "P0=22"), ("Ctrl+P", ["ctrl+p"], None), ("print dialog", "Печать", "Печать"),
+           ("Return", ["Return"], "Кривая напечатана")],
 }
 
 
@@ -47,19 +69,38 @@ def run_language(session, out, language):
     session.application()
     spoken = start_orca(session, out)
     transcript = open(os.path.join(out, "orca-said.txt"), "w", encoding="utf-8")
-    for title, keys, expected in LanguageWalks[language]:
+    for old in (os.path.join(out, "kurve.csv"), os.path.join(out, "home", "qor-P0-22-P2-12.pdf")):
+        if os.path.exists(old):
+            os.remove(old)
+    for title, action, expected in LanguageWalks[language]:
+        if action == "braille":
+            # the announcement flashes on the braille display; the focused line that comes back
+            # after it holds the value now
+            back = wait_for(lambda: after_flash(braille_lines_after(orca_debug(out), "Return", 2), "P0 22"), OrcaWait)
+            transcript.write("%s: %s\n" % (title, back))
+            check(back is not None and expected in back and "P0=20" not in back and "P0=21" not in back,
+                  "%s: the braille line holds %s (%r)" % (title, expected, back))
+            continue
         before = len(spoken())
-        if isinstance(keys, str):
-            session.focus_window(keys)
-        elif keys:
-            session.key(*keys)
-        else:
+        if action is None:
             session.focus_window()
+        elif isinstance(action, str):
+            session.focus_window(action)
+        elif isinstance(action, tuple):
+            session.key("ctrl+a")
+            session.type(action[1])
+        else:
+            session.key(*action)
+        if expected is None:
+            continue
         heard = wait_for(lambda: (lambda new: new if any(expected in t for t in new) else None)(spoken()[before:]),
                          OrcaWait)
         transcript.write("%s: %s\n" % (title, " | ".join(heard or spoken()[before:])))
         transcript.flush()
         check(heard is not None, "%s: Orca says %r (it said %s)" % (title, expected, spoken()[before:]))
+    check(wait_for(lambda: os.path.exists(os.path.join(out, "kurve.csv"))), "kurve.csv was saved")
+    check(wait_for(lambda: os.path.exists(os.path.join(out, "home", "qor-P0-22-P2-12.pdf"))),
+          "the curve was printed to a file")
     said = " ".join(spoken())
     if language == "de":
         check(not any(c in CYRILLIC for c in said), "nothing said holds a Cyrillic letter")
@@ -117,6 +158,12 @@ def run(session, out):
     # the help's table says its first row as it opens; Tab leaves it for Close
     step("F1", ["F1"], ["Keys and mouse dialog", "table with", "Copy"])
     step("Tab", ["Tab"], ["Close"])
+    # braille: the table's lines (F1, a shortcut Qt takes, never reaches Orca as a key), its
+    # rows without the hidden header's row numbers
+    shown = wait_for(lambda: [line for line in re.findall(r"BRAILLE LINE:  '(.*)'", orca_debug(out))
+                              if "Keys and mouse table" in line])
+    check(shown and any("Copy" in line for line in shown) and not any("row header" in line for line in shown),
+          "braille shows the help's rows without a row header (%s)" % shown)
     session.key("Escape")
     step("main window again", None, ["Lowers P0 by one"])
 
@@ -143,6 +190,18 @@ def run(session, out):
                                      capture_output=True, text=True).stdout.split()
     check(wait_for(lambda: len(windows()) == 1), "Return closed the message box")
     check(wait_for(lambda: os.path.exists(saved)), "curve.csv was saved")
+
+    # Print says it printed: without a print server the dialog's printer is a PDF file, proposed
+    # in the home folder (the test's own)
+    printed = os.path.join(out, "home", "qor-P0-20-P2-10.pdf")
+    if os.path.exists(printed):
+        os.remove(printed)
+    session.focus_window()
+    session.key("ctrl+p")
+    step("Ctrl+P", "Print", ["Print"])
+    step("Return", ["Return"], ["Curve printed"])
+    check(wait_for(lambda: os.path.exists(printed)), "the curve was printed to a file")
+    step("main window again", None, ["Lowers P0 by one"])
 
     # the design point dialog says what its result says, as it changes: the error for a Tul out
     # of range, the answer for a valid pair; Tab reaches the result and Apply, which sets it

@@ -8,7 +8,8 @@ a run of its own (the AT-SPI library keeps its first bus), from a build folder:
     dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./qor OUT/qor [ROUNDS [press]]
     dbus-run-session -- /usr/bin/python3 ../bench/flat_review.py ./bench/two_buttons OUT/two [ROUNDS [press]]
 With "press", Space on the focused button instead of keypad 8: the time to Orca's first speech
-after a press."""
+after a press. With "values", Ctrl+T: the time until Orca says the first row of the values window
+(Tul -40), closed again by Escape each round."""
 import os
 import statistics
 import subprocess
@@ -29,25 +30,32 @@ def measure(program, out, rounds, what="flat"):
         session.focus_window()
         wait_for(lambda: len(spoken()) >= 2, 30)
         delays = []
+        key = lambda name: subprocess.run(["xdotool", "key", name], env=session.env, check=True)
         for _ in range(rounds):
             before = len(spoken())
-            subprocess.run(["xdotool", "key", "Tab"], env=session.env, check=True)
-            wait_for(lambda: len(spoken()) > before, 30)
+            key("Escape" if what == "values" else "Tab")   # (the values window, open or not: closed)
+            wait_for(lambda: len(spoken()) > before, 3 if what == "values" else 30)
+            if what == "values":
+                session.focus_window()
             wait_for(lambda: False, 1)   # let Orca finish the focus change's speech
             before = len(spoken())
             start = time.monotonic()
-            subprocess.run(["xdotool", "key", Keys[what]], env=session.env, check=True)
+            key(Keys[what])
             # a fine poll: what is measured is tens of milliseconds
-            if wait_for(lambda: len(spoken()) > before, 30, poll=0.001):
+            if what == "values":
+                said = wait_for(lambda: any("-40" in t for t in spoken()[before:]), 30, poll=0.001)
+            else:
+                said = wait_for(lambda: len(spoken()) > before, 30, poll=0.001)
+            if said:
                 delays.append(time.monotonic() - start)
         return delays
     finally:
         session.close()
 
 
-# what is measured: the first flat review line after keypad 8, or the first speech after a press
-# (Space on the focused button)
-Keys = {"flat": "KP_Up", "press": "space"}
+# what is measured: the first flat review line after keypad 8, the first speech after a press
+# (Space on the focused button), or the values window's first row after its key
+Keys = {"flat": "KP_Up", "press": "space", "values": "ctrl+t"}
 
 
 def main(program, out, rounds=10, what="flat"):

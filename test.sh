@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds QOR and its tests (installing what is missing) and runs every test through CTest; builds
-# them again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan meanwhile, and then
-# runs them there, the random-input test with a long run.
+# Builds QOR and its tests (installing what is missing) and runs every test through CTest; then
+# builds them again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and runs
+# them there, the random-input test with a long run.
 #
 #   ./test.sh           everything, as CI runs it
 #   ./test.sh --quick   the unit and offscreen (gui) suites of build/ only: the loop while working
@@ -25,18 +25,7 @@ case $mode in
     quick) (cd build && ctest --output-on-failure -j2 -L '^(unit|gui)$' -LE '^slow$'); exit ;;
     ctest) (cd build && ctest --output-on-failure -j2 "$@"); exit ;;
 esac
-# The sanitized build compiles while build/'s tests run, at the lowest priority: those tests
-# spend much of their time waiting for X servers, windows and Orca, and the build takes only the
-# processor time they leave. Its output follows theirs.
-asan_log=build/asan-build.log
-setsid nice -n 19 bash -c '. scripts/setup.sh && qor_build build-asan Debug -DQOR_SANITIZE=ON -DQOR_BENCH=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON' >"$asan_log" 2>&1 &
-asan_build=$!
-trap 'kill -- -$asan_build 2>/dev/null' EXIT
 (cd build && ctest --output-on-failure -j2)
-echo "--- the sanitized build (build-asan), built alongside:"
-wait $asan_build && built=0 || built=$?
-cat "$asan_log"
-[ "$built" -eq 0 ] || { echo "the sanitized build failed" >&2; exit 1; }
-trap - EXIT
+
+qor_build build-asan Debug -DQOR_SANITIZE=ON -DQOR_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 QOR_RANDOM_EVENTS=${QOR_RANDOM_EVENTS:-20000} qor_ctest_sanitized build-asan

@@ -23,7 +23,7 @@ command -v git >/dev/null && git -c safe.directory='*' -C "$src" rev-parse --git
 user= home=
 # The contributor's ccache outlives the user made for the run: kept beside WORK_DIR in between, so
 # that a second run of the test builds from the cache (the build runs as that user, who can't
-# read the caller's cache).
+# read the caller's cache; the first run starts from a copy of it).
 kept_cache=$work-ccache
 cleanup() {
     if [ -n "$user" ]; then
@@ -45,7 +45,14 @@ if [ "$(id -u)" -eq 0 ]; then
     echo "$user ALL=(ALL) NOPASSWD: ALL" >"/etc/sudoers.d/$user"
     chmod 0440 "/etc/sudoers.d/$user"
     mkdir -p "$home/.cache"
-    [ -d "$kept_cache" ] && mv "$kept_cache" "$home/.cache/ccache"
+    # the contributor's own cache from an earlier run, or else a copy of the caller's: what the
+    # caller's builds compiled (the same sources, hashed relative to each clone) is not compiled again
+    caller_cache=${CCACHE_DIR:-$HOME/.cache/ccache}
+    if [ -d "$kept_cache" ]; then
+        mv "$kept_cache" "$home/.cache/ccache"
+    elif [ -d "$caller_cache" ]; then
+        cp -a "$caller_cache" "$home/.cache/ccache"
+    fi
     chown -R "$user:" "$home/.cache"
     base=$home
     as_contributor() {

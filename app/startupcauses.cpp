@@ -68,8 +68,10 @@ QString firstExplanation(const QString &held)
         for (const QString &line : withValuesEscaped(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1String("QStandardPaths:")))
                 lines << line.trimmed();
-    static const QRegularExpression error(QStringLiteral("\\b(error|fail|failed|could not|cannot|can't|unable|broke)\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    // Made anew each time: exit() calls this through onExit after destroying the statics made
+    // since the hook was set, and a static made here on an earlier call would be one of them.
+    const QRegularExpression error(QStringLiteral("\\b(error|fail|failed|could not|cannot|can't|unable|broke)\\b"),
+                                   QRegularExpression::CaseInsensitiveOption);
     for (const QString &line : std::as_const(lines))
         if (line.contains(error))
             return line;

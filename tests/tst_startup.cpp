@@ -1,0 +1,80 @@
+// The start-up watch when something inside Qt ends the process: exit() called while connecting
+// (as Xlib does when the X server goes away) still gives one line and status 1, whatever Qt said
+// before it. Each case runs in a child process, since it ends the process it runs in.
+#include "app/private/startup.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exitWhileConnecting_data();
+    void exitWhileConnecting();
+};
+
+void TestStartup::exitWhileConnecting_data()
+{
+    QTest::addColumn<QStringList>("said");   // Qt's messages before exit(1)
+    QTest::newRow("nothing said") << QStringList{};
+    // Each message makes the line again; a static made then is gone when exit() runs the hook.
+    QTest::newRow("an error said") << QStringList{QStringLiteral("could not read the screen: error 11")};
+    QTest::newRow("two things said") << QStringList{QStringLiteral("loaded a plugin"), QStringLiteral("the X connection broke")};
+}
+
+void TestStartup::exitWhileConnecting()
+{
+    QFETCH(QStringList, said);
+    int out[2];
+    QVERIFY(pipe(out) == 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        dup2(out[1], STDERR_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("DISPLAY", ":57", 1);
+        char name[] = "qor";
+        char *argv[] = {name, nullptr};
+        const StartupWatch watch(1, argv);
+        for (const QString &message : said)
+            qWarning().noquote() << message;
+        std::exit(1);
+    }
+    close(out[1]);
+    // Read until the child ends; one stuck in the hook (a lock of a destroyed object) is ended.
+    QByteArray output;
+    QDeadlineTimer deadline(10000);
+    for (;;) {
+        pollfd readable{out[0], POLLIN, 0};
+        if (poll(&readable, 1, int(deadline.remainingTime())) <= 0) {
+            kill(child, SIGKILL);
+            break;
+        }
+        char buffer[4096];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        output.append(buffer, n);
+    }
+    close(out[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("ended by signal %1, said: %2")
+                                               .arg(WTERMSIG(status)).arg(QString::fromLocal8Bit(output))));
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QVERIFY2(output.startsWith("qor: start-up ended early while connecting to the X display \":57\" (DISPLAY)"), output.constData());
+    QCOMPARE(output.count('\n'), 1);
+    if (!said.isEmpty())
+        QVERIFY2(output.contains("; Qt: "), output.constData());
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -21,6 +21,7 @@
 #include <QStyleFactory>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +72,21 @@ QIcon programIcon()
         icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
+}
+
+void onBrokenPipe(int) {}
+
+// A write to an X server that has gone away would end QOR by SIGPIPE, saying nothing. Caught,
+// the write fails instead and the broken connection is said: by the start-up watch, later by
+// explainBrokenConnections(). A handler rather than SIG_IGN, which programs started from here
+// would inherit.
+void catchBrokenPipes()
+{
+    struct sigaction action{};
+    action.sa_handler = onBrokenPipe;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
 }
 
 }  // namespace
@@ -126,6 +142,7 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
         printNoDisplay();
         return 1;
     }
+    catchBrokenPipes();
     auto watch = std::make_unique<StartupWatch>(argc, argv);
     TApplication app(argc, argv);
     watch->checkScreens();

@@ -11,6 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// LeakSanitizer's check at exit, skipped in the forked children: the threads of the parent are
+// missing there, so what they hold would be taken for leaks. The parent is checked as usual.
+static bool inChild = false;
+extern "C" int __lsan_is_turned_off()
+{
+    return inChild;
+}
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -36,6 +44,7 @@ void TestStartup::exitWhileConnecting()
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        inChild = true;
         dup2(out[1], STDERR_FILENO);
         close(out[0]);
         close(out[1]);
@@ -71,7 +80,7 @@ void TestStartup::exitWhileConnecting()
                                                .arg(WTERMSIG(status)).arg(QString::fromLocal8Bit(output))));
     QCOMPARE(WEXITSTATUS(status), 1);
     QVERIFY2(output.startsWith("qor: start-up ended early while connecting to the X display \":57\" (DISPLAY)"), output.constData());
-    QCOMPARE(output.count('\n'), 1);
+    QVERIFY2(output.count('\n') == 1, output.constData());
     if (!said.isEmpty())
         QVERIFY2(output.contains("; Qt: "), output.constData());
 }

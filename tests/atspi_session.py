@@ -85,8 +85,10 @@ class Session:
         # in its own folder, where its dialogs start
         self.qor = self.spawn([os.path.abspath(qor)], stdout=self.qor_log, stderr=subprocess.STDOUT, cwd=out)
 
-    def spawn(self, argv, **kw):
+    def spawn(self, argv, kill=False, **kw):
+        """argv started in the session, ended when it closes: killed if `kill`, else asked to end."""
         p = subprocess.Popen(argv, env=self.env, **kw)
+        p.kill_on_close = kill
         self.procs.append(p)
         return p
 
@@ -175,7 +177,10 @@ class Session:
     def close(self):
         for p in reversed(self.procs):
             if p.poll() is None:
-                p.terminate()
+                if p.kill_on_close:
+                    p.kill()
+                else:
+                    p.terminate()
                 try:
                     p.wait(5)
                 except subprocess.TimeoutExpired:

@@ -67,7 +67,8 @@ def run_language(session, out, language):
     """In German, nothing said holds a Cyrillic letter (Тул, Тко said Tul, Tko); in Russian,
     Тул and Тко are said as written."""
     session.application()
-    spoken = start_orca(session, out)
+    # the braille flash at Orca's shortest (1 s; orca_speech.py waits out its default 5 s)
+    spoken = start_orca(session, out, braille_flash_ms=1000)
     transcript = open(os.path.join(out, "orca-said.txt"), "w", encoding="utf-8")
     for old in (os.path.join(out, "kurve.csv"), os.path.join(out, "home", "qor-P0-22-P2-12.pdf")):
         if os.path.exists(old):

@@ -9,6 +9,7 @@ Run under dbus-run-session:
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -68,17 +69,26 @@ def orca_debug(out):
         return ""
 
 
-def start_orca(session, out, debug_file=True):
+def start_orca(session, out, debug_file=True, braille_flash_ms=None):
     """Orca with its speech caught, for a session whose application is already up; returns a
     function giving what Orca has said so far, an utterance a line. Orca runs once per user: one
     already running (the user's own) is left alone, not replaced, and the check is skipped (a
-    failure under CI)."""
+    failure under CI). braille_flash_ms: how long a message stays on the braille display, as a
+    user sets it in Orca's preferences (Orca's own default, 5 s, when None)."""
     home = os.path.join(out, "home")
     os.makedirs(home, exist_ok=True)
     session.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                        XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
                        XDG_RUNTIME_DIR=os.path.join(home, "run"), GSETTINGS_BACKEND="memory")
     os.makedirs(session.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    # Orca's settings of a run before are not this run's
+    prefs = os.path.join(session.env["XDG_DATA_HOME"], "orca")
+    shutil.rmtree(prefs, ignore_errors=True)
+    if braille_flash_ms is not None:
+        # the user's own customizations, which Orca reads at start
+        os.makedirs(prefs)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+            f.write("import orca.settings\norca.settings.brailleFlashTime = %d\n" % braille_flash_ms)
     start_silent_speech(session, out)
     others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
     if others.stdout.split():
@@ -97,7 +107,9 @@ def start_orca(session, out, debug_file=True):
     # the debug file tells what went wrong, at the price of a slower Orca; written a line at a
     # time, so that a check can wait for a line (Orca itself writes it in blocks)
     argv = ["/usr/bin/python3", "-c", LineBufferedDebug, debug] if debug_file else ["orca"]
-    session.spawn(argv, stdout=log, stderr=subprocess.STDOUT)
+    # Orca takes SIGTERM only when its main loop next wakes, seconds later; it ends an Orca it
+    # replaces (orca --replace) with SIGKILL, and so does this check
+    session.spawn(argv, kill=True, stdout=log, stderr=subprocess.STDOUT)
 
     def spoken():
         try:

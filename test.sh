@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds QOR and its tests (installing what is missing) and runs every test through CTest; then
-# builds them again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and runs
-# them there, the random-input test with a long run.
+# Builds QOR and its tests (installing what is missing), and again with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan (the random-input test there with a long run); then
+# runs the tests of both builds through CTest, in one run so that neither waits for the other's
+# last test (the sanitized build's test names end in _asan).
 #
 #   ./test.sh           everything, as CI runs it
 #   ./test.sh --quick   the unit and offscreen (gui) suites of build/ only: the loop while working
@@ -21,11 +22,17 @@ esac
 qor_setup "${QOR_TEST_PACKAGES[@]}"
 # Warnings fail the build here (and so in CI); a plain cmake build only reports them.
 qor_build build Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# two tests a core: most of them wait on an X server, a bus or a screen reader, not on the CPU
+# (the ones that load it or time something run alone)
+jobs=$((2 * $(nproc)))
 case $mode in
-    quick) (cd build && ctest --output-on-failure -j2 -L '^(unit|gui)$' -LE '^slow$'); exit ;;
-    ctest) (cd build && ctest --output-on-failure -j2 "$@"); exit ;;
+    quick) (cd build && ctest --output-on-failure -j"$jobs" -L '^(unit|gui)$' -LE '^slow$'); exit ;;
+    ctest) (cd build && ctest --output-on-failure -j"$jobs" "$@"); exit ;;
 esac
-(cd build && ctest --output-on-failure -j2)
 
-qor_build build-asan Debug -DQOR_SANITIZE=ON -DQOR_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-QOR_RANDOM_EVENTS=${QOR_RANDOM_EVENTS:-20000} qor_ctest_sanitized build-asan
+qor_build build-asan Debug -DQOR_SANITIZE=ON -DQOR_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DQOR_RANDOM_EVENTS="${QOR_RANDOM_EVENTS:-20000}"
+# CTest's own way to run the tests of several build trees: a CTestTestfile.cmake naming them
+mkdir -p build-all
+printf 'subdirs([==[%s]==] [==[%s]==])\n' "$PWD/build" "$PWD/build-asan" >build-all/CTestTestfile.cmake
+(cd build-all && ctest --output-on-failure -j"$jobs")

@@ -66,19 +66,3 @@ qor_build() {
     fi
     cmake --build "$dir" -j"$(nproc)"
 }
-
-# qor_ctest_sanitized DIR [ctest options...]: runs the tests of a sanitized build (QOR_SANITIZE=ON)
-# so that any report fails its test: ASan and UBSan stop at the first error, LeakSanitizer fails
-# the run at exit. lsan.supp names the leaks of libraries under QOR, never QOR's own; how often
-# each suppression fired is printed at exit. The sanitizers split their options at spaces and
-# colons, so the file's path is quoted inside the option for a clone whose path has a space.
-qor_ctest_sanitized() {
-    local dir=$1 supp
-    shift
-    supp="$(pwd)/tests/lsan.supp"
-    (cd "$dir" &&
-        ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1 \
-        LSAN_OPTIONS="suppressions='$supp'" \
-        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --output-on-failure -j2 "$@")
-}

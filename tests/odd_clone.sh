@@ -104,13 +104,13 @@ fi
 # --- the sanitized build, once, and the suites that need no window ---------------------------------
 
 # (the checks a contributor's ./test.sh runs first; its sanitizer options split at a space)
-tests='^tst_(curve|scale|numbers)$'
+tests='^tst_(curve|scale|numbers)_asan$'
 if (cd "$clone" && as_contributor bash -c '
         cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_BENCH=OFF \
             -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >build-asan.log 2>&1 &&
         cmake --build build-asan -j2 --target tst_curve tst_scale tst_numbers >>build-asan.log 2>&1' ); then
     pass "configured and built under '$clone'"
-    if (cd "$clone" && as_contributor bash -c '. scripts/setup.sh && qor_ctest_sanitized build-asan -R "$1"' sh "$tests"); then
+    if (cd "$clone" && as_contributor ctest --test-dir build-asan --output-on-failure -R "$tests"); then
         pass "the sanitized suites pass there"
     else
         failed "the sanitized suites fail under '$clone'"

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -12,6 +14,14 @@ struct QorRun {
     int status = -1;
     QByteArray out, err;
 };
+
+// The program of this build tree, found from the test's own place in it (build/tests/ below
+// build/qor): a path compiled in would differ in every clone and keep the compiler's cache from
+// sharing this file.
+inline QString qorBinary()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qor"));
+}
 
 inline QorRun runQor(const QStringList &arguments, const QStringList &environment = {},
                      const QString &workingDirectory = {})
@@ -24,7 +34,7 @@ inline QorRun runQor(const QStringList &arguments, const QStringList &environmen
     qor.setProcessEnvironment(env);
     if (!workingDirectory.isEmpty())
         qor.setWorkingDirectory(workingDirectory);
-    qor.start(QStringLiteral(QOR_BINARY), arguments);
+    qor.start(qorBinary(), arguments);
     QorRun run;
     run.finished = qor.waitForFinished(30000);
     if (!run.finished) {

@@ -6,6 +6,12 @@
 #include <QtTest>
 #include <QIcon>
 
+// the source's data folder, from the test's environment (CTest sets it)
+static QString dataDir()
+{
+    return qEnvironmentVariable("QOR_DATA_DIR");
+}
+
 class TestIcon : public QObject
 {
     Q_OBJECT
@@ -17,13 +23,14 @@ private slots:
 
 void TestIcon::windowShowsTheIcon()
 {
+    QVERIFY2(!dataDir().isEmpty(), "QOR_DATA_DIR names the source's data folder");
     prepareApplication();
     TForm1 form;
     const QIcon icon = form.windowIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     // the pixels are the PNGs', as the build stored them for the window system
     for (const QSize &size : icon.availableSizes()) {
-        const QImage png(QStringLiteral(QOR_DATA_DIR "/icons/qor-%1.png").arg(size.width()));
+        const QImage png(dataDir() + QStringLiteral("/icons/qor-%1.png").arg(size.width()));
         QVERIFY(!png.isNull());
         QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
@@ -32,8 +39,9 @@ void TestIcon::windowShowsTheIcon()
 
 void TestIcon::desktopEntryNamed()
 {
+    QVERIFY2(!dataDir().isEmpty(), "QOR_DATA_DIR names the source's data folder");
     prepareApplication();
-    QVERIFY(QFile::exists(QStringLiteral(QOR_DATA_DIR "/%1.desktop").arg(QGuiApplication::desktopFileName())));
+    QVERIFY(QFile::exists(dataDir() + QStringLiteral("/%1.desktop").arg(QGuiApplication::desktopFileName())));
 }
 
 void TestIcon::versionOfTheProject()

@@ -9,7 +9,7 @@ script=$1 qor=$2 out=$3
 shift 3
 
 missing=
-for tool in dbus-run-session Xvfb xdotool /usr/libexec/at-spi-bus-launcher "$@"; do
+for tool in dbus-run-session Xvfb xauth mcookie xdotool /usr/libexec/at-spi-bus-launcher "$@"; do
     command -v "$tool" >/dev/null || missing="$missing $tool"
 done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \

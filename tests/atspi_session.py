@@ -93,12 +93,18 @@ class Session:
         return p
 
     def start_x(self):
+        # only clients holding this session's cookie get in (make_xauthority.sh says why)
+        cookie = os.path.join(self.out, "xauthority")
+        if subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "make_xauthority.sh"),
+                           cookie]).returncode != 0:
+            abort("no X authority file (is xauth installed?)")
+        self.env["XAUTHORITY"] = os.environ["XAUTHORITY"] = cookie
         read, write = os.pipe()
         log = open(os.path.join(self.out, "xvfb.log"), "w")
         # -noreset: without it the server resets when its last client leaves (the check below
         # that it answers), and a program connecting during the reset is turned away
-        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                    "-noreset"],
+        self.spawn(["Xvfb", "-displayfd", str(write), "-auth", cookie, "-screen", "0", "1600x1000x24",
+                    "-nolisten", "tcp", "-noreset"],
                    pass_fds=(write,), stdout=log, stderr=subprocess.STDOUT)
         os.close(write)
         number = b""

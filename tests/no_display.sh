@@ -25,10 +25,19 @@ trap 'exit 1' INT TERM HUP
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # start_server VAR DEPTH: an X server of our own; its pid goes into VAR, its number into $display.
+# Only clients holding this test's cookie get in (make_xauthority.sh says why: the runs below kill
+# their server while the program connects).
 start_server() {
     local file="$work/display-$1"
     rm -f "$file"
-    Xvfb -displayfd 3 -screen 0 "1280x1024x$2" -nolisten tcp -noreset 3>"$file" >"$work/xvfb-$1.log" 2>&1 &
+    if [ ! -s "$work/xauthority" ] && ! "$(dirname "$0")/make_xauthority.sh" "$work/xauthority"; then
+        echo "FAIL: no X authority file (is xauth installed?)"
+        fail=1
+        return 1
+    fi
+    export XAUTHORITY=$work/xauthority
+    Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "1280x1024x$2" -nolisten tcp -noreset 3>"$file" \
+        >"$work/xvfb-$1.log" 2>&1 &
     printf -v "$1" %s $!
     for _ in $(seq 200); do grep -q '^[0-9][0-9]*$' "$file" 2>/dev/null && break; sleep 0.05; done
     display=$(grep '^[0-9][0-9]*$' "$file" 2>/dev/null)

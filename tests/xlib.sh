@@ -53,11 +53,16 @@ require_tools() {
 # start_xvfb [SCREEN]: an X server of our own, e.g. SCREEN=1600x1000x24; exports DISPLAY.
 # -noreset: by default the server resets when its last client leaves (here after each xdotool
 # call), and a client connecting during the reset fails with "could not connect to display".
+# Only clients holding the test's cookie get in (make_xauthority.sh says why).
 start_xvfb() {
     local screen=${1:-1600x1000x24} end
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    [ -s "$out/xauthority" ] || "$(dirname "${BASH_SOURCE[0]}")/make_xauthority.sh" "$out/xauthority" \
+        || abort "no X authority file (is xauth installed?)"
+    export XAUTHORITY=$out/xauthority
     rm -f "$out/display.txt"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$out/display.txt" >"$out/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "$screen" -nolisten tcp -noreset 3>"$out/display.txt" \
+        >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
     end=$(deadline 10)
     until grep -q '^[0-9][0-9]*$' "$out/display.txt" 2>/dev/null; do

@@ -173,9 +173,11 @@ class Session:
         subprocess.run(["xdotool", "type", "--clearmodifiers", text], env=self.env, check=True, timeout=EventWait)
 
     def focus_window(self, title="QOR"):
-        """Focuses the window titled `title` (there is no window manager to do it)."""
-        found = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "^%s$" % title], env=self.env,
-                                                capture_output=True, text=True).stdout.split(), StartWait)
+        """Focuses the window titled `title` (there is no window manager to do it). Only a mapped
+        one: Qt keeps an unmapped window with the application's name too, which can come first."""
+        search = ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title]
+        found = wait_for(lambda: subprocess.run(search, env=self.env, capture_output=True, text=True).stdout.split(),
+                         StartWait)
         if not found:
             abort("no window titled " + title)
         subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], env=self.env, check=True, timeout=EventWait)

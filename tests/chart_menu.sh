@@ -8,7 +8,7 @@
 set -u
 qor=$1 out=$2 curve_pixels=$3
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
+rm -f "$out"/*.miff "$out"/*.png "$out"/*.txt "$out"/*.log
 . "$(dirname "$0")/xlib.sh"
 require_tools Xvfb xdotool xwininfo import convert
 
@@ -86,7 +86,7 @@ xdotool mousemove 1599 999
 end=$(deadline 5)
 panned=0
 while [ "$(now)" -lt "$end" ]; do
-    screenshot "$out/panned.png" && ! check_shot "$out/panned.png" "$out/start.txt" && { panned=1; break; }
+    screenshot "$out/panned.miff" && ! check_shot "$out/panned.miff" "$out/start.txt" && { panned=1; break; }
     sleep 0.1
 done
 [ $panned -eq 1 ] && pass "a right drag of 30 pixels moves the curve" || failed "a right drag of 30 pixels did not pan"

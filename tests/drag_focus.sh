@@ -9,7 +9,7 @@
 set -u
 qor=$1 out=$2 curve_pixels=$3
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
+rm -f "$out"/*.miff "$out"/*.png "$out"/*.txt "$out"/*.log
 . "$(dirname "$0")/xlib.sh"
 require_tools Xvfb xdotool xwininfo import convert compare xclip xmessage openbox
 
@@ -24,8 +24,8 @@ park() { xdotool mousemove 1599 999; }
 window_shot() {
     local size
     size=$(xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-    screenshot "$out/screen.png" &&
-        convert "$out/screen.png" -crop "$size+$wx+$wy" +repage -crop "$chart_rect" +repage "$out/$1.png"
+    screenshot "$out/screen.miff" &&
+        convert "$out/screen.miff" -crop "$size+$wx+$wy" +repage -crop "$chart_rect" +repage "$out/$1.png"
 }
 differing() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1; }
 # await_shot NAME REF same|different [SECONDS]: shoots NAME until it is (or is not) REF.

@@ -8,7 +8,7 @@
 set -u
 qor=$1 out=$2 curve_pixels=$3
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
+rm -f "$out"/*.miff "$out"/*.png "$out"/*.txt "$out"/*.log
 . "$(dirname "$0")/xlib.sh"
 require_tools Xvfb xdotool xwininfo import convert
 
@@ -32,10 +32,10 @@ which_p0() {
     candidates="$expected $(seq "$low" "$high" | grep -vx -e "$expected")"
     end=$(deadline 10)
     while :; do
-        screenshot "$out/now.png" || abort "no screenshot (see $out/import.log)"
+        screenshot "$out/now.miff" || abort "no screenshot (see $out/import.log)"
         for p in $candidates; do
             name=$(expect "$p" "$p2")
-            check_shot "$out/now.png" "$out/$name.txt" && { cp "$out/now.png" "$out/$name.png"; echo "$p"; return 0; }
+            check_shot "$out/now.miff" "$out/$name.txt" && { cp "$out/now.miff" "$out/$name.miff"; echo "$p"; return 0; }
             # the expected curve alone while there is time: the others only name a fault
             [ "$(now)" -lt "$end" ] && break
         done

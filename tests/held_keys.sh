@@ -9,7 +9,7 @@
 set -u
 qor=$1 out=$2 curve_pixels=$3
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
+rm -f "$out"/*.miff "$out"/*.png "$out"/*.txt "$out"/*.log
 . "$(dirname "$0")/xlib.sh"
 require_tools Xvfb xdotool xwininfo xset xev import convert
 
@@ -36,10 +36,10 @@ which_p0() {
     done
     end=$(deadline 30)
     while :; do
-        screenshot "$out/now.png" || abort "no screenshot (see $out/import.log)"
+        screenshot "$out/now.miff" || abort "no screenshot (see $out/import.log)"
         for p in "${candidates[@]}"; do
             name=$(expect "$p" "$p2")
-            check_shot "$out/now.png" "$out/$name.txt" && { cp "$out/now.png" "$out/$name.png"; echo "$p"; return 0; }
+            check_shot "$out/now.miff" "$out/$name.txt" && { cp "$out/now.miff" "$out/$name.miff"; echo "$p"; return 0; }
         done
         [ "$(now)" -lt "$end" ] || return 1
         kill -0 "$qor_pid" 2>/dev/null || abort "qor exited"

@@ -10,7 +10,7 @@ set -u
 qor=$1 out=$2 curve_pixels=$3 locpath=$4
 
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
+rm -f "$out"/*.miff "$out"/*.png "$out"/*.txt "$out"/*.log
 
 # pass, failed, abort, start_xvfb, start_qor, focus_qor, await_curve, stop_pid
 . "$(dirname "$0")/xlib.sh"

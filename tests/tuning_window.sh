@@ -25,7 +25,7 @@ in_window() {
     dialog=$found
     timeout 5 xdotool windowfocus --sync "$dialog" || { failed "could not focus \"$1\""; return 1; }
 }
-# blue_at X Y: whether the screenshot $out/shot.png has a blue pixel within 6 of the plot's
+# blue_at X Y: whether the screenshot $out/shot.miff has a blue pixel within 6 of the plot's
 # point (data X = Tko, Y = Tul), mapped through the plot's edges (0..100 across, -45..25 up).
 blue_at() {
     local px py
@@ -33,7 +33,7 @@ blue_at() {
     local r g b
     while IFS=, read -r r g b; do
         [ "$b" -gt 180 ] && [ "$r" -lt 120 ] && [ "$g" -lt 120 ] && return 0
-    done < <(convert "$out/shot.png" -crop 13x13+$((px - 6))+$((py - 6)) +repage -depth 8 txt:- 2>/dev/null \
+    done < <(convert "$out/shot.miff" -crop 13x13+$((px - 6))+$((py - 6)) +repage -depth 8 txt:- 2>/dev/null \
                  | sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')
     return 1
 }
@@ -63,19 +63,19 @@ if in_window "Design point"; then
     xdotool type -- "-20" && xdotool key Tab && xdotool type "80" && xdotool key Tab space Tab
     xdotool type "10" && xdotool key Tab && xdotool type "35"
     end=$(deadline 10)
-    until screenshot "$out/shot.png" && blue_at 80 -20 && blue_at 35 10 && blue_at 50 0; do
+    until screenshot "$out/shot.miff" && blue_at 80 -20 && blue_at 35 10 && blue_at 50 0; do
         [ "$(now)" -lt "$end" ] || break
         sleep 0.1
     done
-    cp "$out/shot.png" "$out/dialog-open.png"
+    cp "$out/shot.miff" "$out/dialog-open.miff"
     if blue_at 80 -20 && blue_at 35 10 && blue_at 50 0; then
         pass "the wanted points and the answer's curve are drawn while the dialog is open"
     else
-        failed "no blue points or preview on the chart (see dialog-open.png)"
+        failed "no blue points or preview on the chart (see dialog-open.miff)"
     fi
     xdotool key Return
     if await_curve design; then pass "Apply shows the answer's curve"; else failed "Apply did not show P0 20, P2 15"; fi
-    screenshot "$out/shot.png"
+    screenshot "$out/shot.miff"
     if blue_at 80 -20 && blue_at 35 10; then pass "the points stay after Apply"; else failed "the points went with Apply"; fi
     focus_qor
     xdotool key ctrl+z

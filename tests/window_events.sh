@@ -8,7 +8,7 @@
 set -u
 qor=$1 out=$2 curve_pixels=$3
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.txt "$out"/*.log
+rm -f "$out"/*.miff "$out"/*.png "$out"/*.txt "$out"/*.log
 . "$(dirname "$0")/xlib.sh"
 require_tools Xvfb xdotool xwininfo import convert
 

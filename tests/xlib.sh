@@ -161,7 +161,10 @@ check_shot() {
     [ $wrong -eq 0 ]
 }
 
-screenshot() { import -window root "$1" 2>>"$out/import.log"; }
+# screenshot FILE: the whole screen in ImageMagick's own format, MIFF, whatever FILE's name says:
+# uncompressed, it is written and read in a fraction of a PNG's time, and the tests poll with
+# screenshots (name them *.miff; `display` shows one, `convert x.miff x.png` makes a PNG).
+screenshot() { import -window root "miff:$1" 2>>"$out/import.log"; }
 
 # read_plot: the plot's edges in the window (left top right bottom) and its middle (cx cy), and
 # the designed curve's pixels in $out/start.txt, both from $curve_pixels.
@@ -172,16 +175,18 @@ read_plot() {
     "$curve_pixels" 20 10 >"$out/start.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
 }
 
-# await_curve NAME [SECONDS]: screenshots until the screen matches NAME.txt; 1 if it never did.
+# await_curve NAME [SECONDS]: screenshots into NAME.miff until the screen matches NAME.txt; 1 if
+# it never did (the last screenshot is then NAME.png too).
 await_curve() {
     local name=$1 end
     end=$(deadline "${2:-10}")
     while :; do
-        screenshot "$out/$name.png" && check_shot "$out/$name.png" "$out/$name.txt" && return 0
+        screenshot "$out/$name.miff" && check_shot "$out/$name.miff" "$out/$name.txt" && return 0
         [ "$(now)" -lt "$end" ] || break
         kill -0 "$qor_pid" 2>/dev/null || abort "qor exited while waiting for $name"
         sleep 0.1
     done
-    check_shot "$out/$name.png" "$out/$name.txt" report
+    check_shot "$out/$name.miff" "$out/$name.txt" report
+    convert "$out/$name.miff" "$out/$name.png" 2>>"$out/import.log"
     return 1
 }

@@ -56,7 +56,7 @@ void TestCommandLine::answers_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << "^qor \\d+\\.\\d+(\\.\\d+)?\\n$" << QString();
 
     // the bounds are good values: the table of the curve they give
-    const QString table = QStringLiteral("^\u0422\u0443\u043B\t\u0422\u043A\u043E\\n(-?\\d+\t\\d+\\n){61}$");
+    const QString table = QStringLiteral("^\u0422\u0443\u043B\t\u0422\u043A\u043E: P0=\\d+, P2=\\d+\\n(-?\\d+\t\\d+\\n){61}$");
     QTest::newRow("--p0 0 --p2 50") << QStringList{"--table", "--p0", "0", "--p2", "50"} << 0 << table << QString();
     QTest::newRow("--p0=50 --p2=0") << QStringList{"--table", "--p0=50", "--p2=0"} << 0 << table << QString();
     QTest::newRow("single dash") << QStringList{"-table", "-p0", "7"} << 0 << table << QString();
@@ -150,7 +150,8 @@ void TestCommandLine::tableIsTheCurve()
     QCOMPARE(run.err, QByteArray());
     const QStringList lines = QString::fromUtf8(run.out).split(u'\n');
     QCOMPARE(lines.size(), 1 + curve::SampleCount + 1);   // header, samples, nothing after the last newline
-    QCOMPARE(lines.first(), QStringLiteral("\u0422\u0443\u043B\t\u0422\u043A\u043E"));
+    // the live column names its curve: "Тул", "Тко: P0=…, P2=…"
+    QCOMPARE(lines.first(), QStringLiteral("\u0422\u0443\u043B\t\u0422\u043A\u043E: P0=%1, P2=%2").arg(p0).arg(p2));
     QCOMPARE(lines.last(), QString());
     // every Tul once, each with the model's Tko
     QSet<int> tuls;

@@ -10,7 +10,7 @@
 #include "qorprocess.h"
 #include "testsupport.h"
 #include "tools/chartfile.h"
-#include "tools/filewrite.h"
+#include "io/filewrite.h"
 
 #include <QtTest>
 #include <QImageReader>

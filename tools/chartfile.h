@@ -6,7 +6,7 @@
 // description, PDF title), their pixels as the window shows them.
 #pragma once
 
-#include "tools/filewrite.h"
+#include "io/filewrite.h"
 
 #include <QString>
 

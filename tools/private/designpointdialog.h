@@ -8,13 +8,14 @@
 
 #include "curve/designpoint.h"
 
+#include "tools/private/spokenresult.h"
+
 #include <QDialog>
 
 #include <optional>
 
 class QCheckBox;
 class QDialogButtonBox;
-class QLabel;
 class QLineEdit;
 class TForm1;
 
@@ -44,7 +45,7 @@ public:
     QCheckBox *secondPoint = nullptr;
     QLineEdit *tul2Edit = nullptr;
     QLineEdit *tko2Edit = nullptr;
-    QLabel *resultLabel = nullptr;
+    SpokenResult *resultLabel = nullptr;
     QDialogButtonBox *buttons = nullptr;
 
 signals:
@@ -53,7 +54,6 @@ signals:
 
 private:
     void update();
-    void showResult(const QString &text);
 
     int m_currentP0, m_currentP2;
     std::optional<curve::DesignResult> m_answer;

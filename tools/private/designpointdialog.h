@@ -7,7 +7,6 @@
 #pragma once
 
 #include "curve/designpoint.h"
-
 #include "tools/private/spokenresult.h"
 
 #include <QDialog>

@@ -123,9 +123,9 @@ DesignResult solveDesign(const DesignRequest &request)
 //   + |(a - t) * (B - b) / 10|                   <= |a - t| / 20
 // ((A - t) * B - (a - t) * b = (A - a) * B + (a - t) * (B - b)). With P0 kept, A = a and the
 // second term is 0; a is the kept P0. With P0 free, a is somewhere in 0..50, so |a - t| is at most
-// 50 - t for t in -40..20. The solver's answer misses by no more than this pair, at its worst
-// point: under max over the points of the bound, which is at most 8.5 (at Tul -40, P0 free),
-// 5.5 with P0 kept. Kept in twentieths, to stay in whole numbers.
+// 50 - t for t in -40..20. The solver's answer has a largest miss no larger than this pair's, so
+// below the largest of the points' bounds: at most 8.5 °C (at Tul -40, P0 free), 5.5 with P0
+// kept. Kept in twentieths, to stay in whole numbers.
 int stepMissBound20(const DesignRequest &request, DesignPoint point)
 {
     const bool keepP0 = request.keepP0 && request.points.size() == 1;

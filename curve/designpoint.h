@@ -24,7 +24,7 @@ enum class DesignError {
     NoPoint,          // neither one nor two points
 };
 
-// Why no allowed curve passes near the points: what the curve through them would need, were P0
+// Why no allowed curve passes through the points: what the curve through them would need, were P0
 // and P2 any real numbers (the formula without its truncation and limits).
 enum class Misfit {
     None,          // a curve with P0 and P2 within their bounds passes through the points

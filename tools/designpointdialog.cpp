@@ -57,7 +57,7 @@ PointReading readPoint(const QLineEdit &tulEdit, const QLineEdit &tkoEdit)
     return {curve::DesignPoint{*tul, *tko}, QString()};
 }
 
-// Why no allowed curve passes near the points, as the first line of the answer.
+// Why no allowed curve passes through the points, and the nearest one: the answer's first lines.
 QString misfitText(const curve::DesignResult &answer, int keptP0)
 {
     QString need;

@@ -200,7 +200,8 @@ void TestDesignPoint::misfits()
 // the bounds (Tko whole at both) are answered as within whole steps, with a miss below the bound.
 void TestDesignPoint::curvesThroughThePointsFit()
 {
-    const auto check = [](const DesignRequest &r) {
+    int largest = 0;   // the largest miss seen
+    const auto check = [&largest](const DesignRequest &r) {
         const DesignResult result = solveDesign(r);
         int bound20 = 0;
         for (const DesignPoint &pt : r.points)
@@ -208,8 +209,8 @@ void TestDesignPoint::curvesThroughThePointsFit()
         QVERIFY(result.withinSteps);
         QCOMPARE(int(result.misfit), int(Misfit::None));
         QVERIFY2(20 * result.largestMiss < bound20, qPrintable(QStringLiteral("missed by %1").arg(result.largestMiss)));
+        largest = std::max(largest, result.largestMiss);
     };
-    int largest = 0;
     // two points: a whole drop m from the colder to the warmer gives P2 = 10 m / (t2 - t1)
     for (int t1 = TulFirst; t1 <= TulLast; t1 += 7)
         for (int apart : {1, 3, 8, 21, 50})
@@ -218,9 +219,7 @@ void TestDesignPoint::curvesThroughThePointsFit()
                     const double b = 10.0 * m / (t2 - t1), a = (k2 + m + t1 * b / 10) / (1 + b / 10);
                     if (a < ParamMin || a > ParamMax)
                         continue;
-                    const DesignRequest r{{{t1, k2 + m}, {t2, k2}}, false, 20, 10};
-                    check(r);
-                    largest = std::max(largest, solveDesign(r).largestMiss);
+                    check({{{t1, k2 + m}, {t2, k2}}, false, 20, 10});
                     if (QTest::currentTestFailed())
                         QFAIL(qPrintable(QStringLiteral("(%1, %2) and (%3, %4)").arg(t1).arg(k2 + m).arg(t2).arg(k2)));
                 }

@@ -74,8 +74,10 @@ else
 fi
 
 # Inside a mount and PID namespace of their own: every mount below goes with the namespace, and
-# --kill-child ends every process of the run when this script is stopped.
-status=0
+# every process of the run with its first one, which --kill-child ends when unshare is killed.
+# unshare runs in the background, so that a signal to this script is handled at once (a
+# terminal's Ctrl+C reaches the run's processes too; kill, timeout or a lost terminal do not).
+status=0 stopped=
 unshare --mount --pid --fork --kill-child --propagation private -- bash -euc '
     root=$1 clone=$2
     shift 2
@@ -93,7 +95,15 @@ unshare --mount --pid --fork --kill-child --propagation private -- bash -euc '
     exec chroot "$root" env -i HOME=/root USER=root LOGNAME=root TERM="${TERM:-dumb}" CI=true \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         bash -c "cd \"\$1\" && shift && exec \"\$@\"" bash "$clone" "$@"
-' bash "$root" "$clone" "${command[@]}" || status=$?
+' bash "$root" "$clone" "${command[@]}" 0<&0 &
+runner=$!
+trap 'stopped=1; kill -KILL "$runner" 2>/dev/null' INT TERM HUP
+wait "$runner" || status=$?
+if [ -n "$stopped" ]; then
+    wait "$runner" 2>/dev/null || true
+    say "Debian $release: stopped after $(took)"
+    exit 130
+fi
 
 if [ -n "$shell" ]; then
     exit "$status"

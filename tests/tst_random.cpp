@@ -33,7 +33,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -532,13 +531,13 @@ private:
             return "Ctrl+E";
         }
         const QString p0 = typedParameter(), p2 = typedParameter();
-        for (QSpinBox *box : {dialog->p0Box, dialog->p2Box}) {
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, box == dialog->p0Box ? p0 : p2);
+        for (QLineEdit *edit : {dialog->p0Edit, dialog->p2Edit}) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, edit == dialog->p0Edit ? p0 : p2);
         }
         const bool enter = m_rng.chance(80);
-        QTest::keyClick(dialog->p2Box, enter ? Qt::Key_Return : Qt::Key_Escape);
+        QTest::keyClick(dialog->p2Edit, enter ? Qt::Key_Return : Qt::Key_Escape);
         // Enter takes the values as typed, or refuses them and changes nothing
         bool ok0 = false, ok2 = false;
         const int v0 = p0.toInt(&ok0), v2 = p2.toInt(&ok2);

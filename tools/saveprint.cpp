@@ -5,7 +5,7 @@
 #include "form/accessibility.h"
 #include "tools/chartfile.h"
 #include "tools/commands.h"
-#include "tools/filewrite.h"
+#include "io/filewrite.h"
 
 #include <QApplication>
 #include <QBuffer>

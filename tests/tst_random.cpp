@@ -534,6 +534,7 @@ private:
         for (QLineEdit *edit : {dialog->p0Edit, dialog->p2Edit}) {
             edit->setFocus();
             edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);   // what was there goes, typed or not
             QTest::keyClicks(edit, edit == dialog->p0Edit ? p0 : p2);
         }
         const bool enter = m_rng.chance(80);

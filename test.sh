@@ -30,8 +30,10 @@ case $mode in
     ctest) (cd build && ctest --output-on-failure -j"$jobs" "$@"); exit ;;
 esac
 
+# (the libraries in unity batches that ccache shares between clones: this tree is built whole far
+# more often than after a one-line change; see cmake/speed.cmake)
 qor_build build-asan Debug -DQOR_SANITIZE=ON -DQOR_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DQOR_RANDOM_EVENTS="${QOR_RANDOM_EVENTS:-20000}"
+    -DQOR_SHARED_UNITY=ON -DQOR_RANDOM_EVENTS="${QOR_RANDOM_EVENTS:-20000}"
 # CTest's own way to run the tests of several build trees: a CTestTestfile.cmake naming them
 mkdir -p build-all
 printf 'subdirs([==[%s]==] [==[%s]==])\n' "$PWD/build" "$PWD/build-asan" >build-all/CTestTestfile.cmake

@@ -9,7 +9,8 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$src/build-deb}")
 . "$src/scripts/setup.sh"
 qor_setup dpkg-dev file >&2
-cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQOR_BENCH=OFF >&2
+# (built whole each time: the libraries in unity batches, see cmake/speed.cmake)
+cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQOR_BENCH=OFF -DQOR_SHARED_UNITY=ON >&2
 cmake --build "$build" -j"$(nproc)" >&2
 rm -f "$build"/qor_*.deb
 (cd "$build" && cpack -G DEB >&2)

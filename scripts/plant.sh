@@ -35,7 +35,13 @@ sync() {
     mkdir -p "$src"
     (cd "$top" && git -c safe.directory='*' ls-files -z --cached --others --exclude-standard) |
         while IFS= read -r -d '' f; do
-            [ -e "$top/$f" ] || continue
+            [ -e "$top/$f" ] || [ -L "$top/$f" ] || continue
+            mkdir -p "$(dirname "$src/$f")"
+            # a link as a link: it may name a socket, which cmp and cp can't read
+            if [ -L "$top/$f" ]; then
+                ln -sfn "$(readlink "$top/$f")" "$src/$f"
+                continue
+            fi
             cmp -s "$top/$f" "$src/$f" 2>/dev/null && continue
             mkdir -p "$(dirname "$src/$f")"
             cp "$top/$f" "$src/$f"

@@ -107,7 +107,7 @@ fi
 tests='^tst_(curve|scale|numbers)_asan$'
 if (cd "$clone" && as_contributor bash -c '
         cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQOR_SANITIZE=ON -DQOR_BENCH=OFF \
-            -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >build-asan.log 2>&1 &&
+            -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQOR_SHARED_UNITY=ON >build-asan.log 2>&1 &&
         cmake --build build-asan -j2 --target tst_curve tst_scale tst_numbers >>build-asan.log 2>&1' ); then
     pass "configured and built under '$clone'"
     if (cd "$clone" && as_contributor ctest --test-dir build-asan --output-on-failure -R "$tests"); then

@@ -1,19 +1,31 @@
 // Undo and redo of P0/P2, and typing them: every change of the values is one step whatever made
 // it (a press, the design point, typed values), a change of the kept curve is none, an undo
 // tunes the window as a press does, and typed values give the window that presses to the same
-// values give.
+// values give. Then sequences as users make them across the tools (a window or menu opened and
+// closed, then a press; a redo, then a press; a preview cancelled...), each followed by what
+// every view shows: the labels, the chart's series, the values window, the copy and what is
+// announced.
 #include "app/TApplication.h"
 #include "chart/TChart.h"
 #include "form/Unit1.h"
 #include "testsupport.h"
+#include "chart/TFastLineSeries.h"
+#include "tools/private/curvevalues.h"
 #include "tools/private/designpointdialog.h"
+#include "tools/private/keyshelp.h"
 #include "tools/private/typevaluesdialog.h"
+#include "tools/private/valueswindow.h"
 
 #include <QtTest>
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 
 #include <memory>
 
@@ -55,6 +67,129 @@ void applyDesignPoint(TForm1 &form, const char *tul, const char *tko)
     dialog->buttons->button(QDialogButtonBox::Ok)->click();
 }
 
+
+// The names of what the window told a screen reader of while it lived, each as its object gave
+// it with the event: what a screen reader that reads the event's object says.
+class SentToScreenReader
+{
+public:
+    SentToScreenReader() : m_previous(QAccessible::installUpdateHandler(&record)) { s_current = this; }
+    ~SentToScreenReader()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        s_current = nullptr;
+    }
+    QStringList names;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        // (an object being destroyed has no interface to ask any more)
+        QAccessibleInterface *object = event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
+        if (s_current && object && object->isValid())
+            s_current->names << object->text(QAccessible::Name);
+        if (s_current && s_current->m_previous)
+            s_current->m_previous(event);
+    }
+    static inline SentToScreenReader *s_current = nullptr;
+    QAccessible::UpdateHandler m_previous;
+};
+
+// Gives the window the focus back after a window of its own closed, as a window manager does.
+bool backToTheWindow(TForm1 &form)
+{
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// A key as the user presses it, to whatever has the focus.
+void press(const QKeySequence &key)
+{
+    QTest::keySequence(QApplication::focusWidget(), key);
+}
+
+// One step of a sequence, as the user takes it: "P0+" and the like press a button by the
+// keyboard; "Ctrl+Z", "Ctrl+K"... are keys; "menu", "help", "values" open a window or menu by
+// its key and "close values" closes the values window with Escape; "design TUL TKO Enter|Escape"
+// fills the design point's dialog (its answer previewed) and applies or cancels it; "type P0 P2"
+// and "type P0" type into the typed values' dialog and press Enter.
+void takeStep(TForm1 &form, const QString &step)
+{
+    const QStringList words = step.split(u' ');
+    static const QMap<QString, const char *> buttons{
+        {"P0+", "sbP0plus"}, {"P0-", "sbP0minus"}, {"P2+", "sbP2plus"}, {"P2-", "sbP2minus"}};
+    if (buttons.contains(step)) {
+        auto *button = form.findChild<QPushButton *>(QLatin1String(buttons.value(step)));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    } else if (step == u"menu") {
+        press(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = form.findChild<QMenu *>(QStringLiteral("chartMenu"))) && menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        // (the offscreen platform activates the menu's window late, after it closed; a desktop
+        // gives the main window its focus back)
+        settle();
+        QVERIFY(backToTheWindow(form));
+    } else if (step == u"help") {
+        press(QKeySequence(Qt::Key_F1));
+        KeysHelp *help = nullptr;
+        QTRY_VERIFY((help = form.findChild<KeysHelp *>()) && help->isVisible());
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(!form.findChild<KeysHelp *>());
+        QVERIFY(backToTheWindow(form));
+    } else if (step == u"values") {
+        press(QKeySequence(Qt::CTRL | Qt::Key_T));
+        ValuesWindow *values = nullptr;
+        QTRY_VERIFY((values = form.findChild<ValuesWindow *>()) && values->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(values));
+    } else if (step == u"close values") {
+        ValuesWindow *values = form.findChild<ValuesWindow *>();
+        QVERIFY(values && values->isVisible());
+        QTest::keyClick(values->table(), Qt::Key_Escape);
+        QVERIFY(!values->isVisible());
+        QVERIFY(backToTheWindow(form));
+    } else if (words.first() == u"design") {
+        press(QKeySequence(Qt::CTRL | Qt::Key_D));
+        DesignPointDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = form.findChild<DesignPointDialog *>()));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->secondPoint->setChecked(false);
+        for (QLineEdit *edit : {dialog->tulEdit, dialog->tkoEdit})
+            edit->clear();
+        QTest::keyClicks(dialog->tulEdit, words.at(1));
+        QTest::keyClicks(dialog->tkoEdit, words.at(2));
+        QVERIFY(dialog->answer());   // previewed on the chart
+        QTest::keyClick(dialog->tkoEdit, words.at(3) == u"Enter" ? Qt::Key_Return : Qt::Key_Escape);
+        QTRY_VERIFY(!form.findChild<DesignPointDialog *>());
+        QVERIFY(backToTheWindow(form));
+    } else if (words.first() == u"type") {
+        press(QKeySequence(Qt::CTRL | Qt::Key_E));
+        TypeValuesDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = form.findChild<TypeValuesDialog *>()));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        // the first value's field has the focus; Ctrl+A, the value, Tab to the next
+        for (int i = 1; i < words.size(); ++i) {
+            press(QKeySequence::SelectAll);
+            QTest::keyClicks(QApplication::focusWidget(), words.at(i));
+            if (i + 1 < words.size())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        if (form.findChild<TypeValuesDialog *>())   // refused: the user gives up
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!form.findChild<TypeValuesDialog *>());
+        QVERIFY(backToTheWindow(form));
+    } else {
+        const QKeySequence key(step);
+        QVERIFY2(!key.isEmpty() && key.count() == 1, qPrintable(step));
+        press(key);
+    }
+}
+
 }  // namespace
 
 class TestHistory : public QObject
@@ -73,6 +208,8 @@ private slots:
     void undoAndRedoEndTheRun();
     void typedValuesAreThePresses();
     void typedValuesKeepTheirBounds();
+    void sequences_data();
+    void sequences();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -255,6 +392,114 @@ void TestHistory::typedValuesKeepTheirBounds()
     QTRY_VERIFY(!form->findChild<TypeValuesDialog *>());
     QCOMPARE(Unit1::P0, 20);   // cancelled: nothing changed, nothing to undo
     QVERIFY(!action(*form, "actionUndo")->isEnabled());
+}
+
+
+// Each tool works alone; these are the second steps where faults hide. After the steps, every
+// view shows the same P0 and P2: the labels, the live series, the kept one, the design points'
+// rings (and no preview left), the values window when open, the copy key's text; and the last
+// announcement is the expected one, sent to a screen reader with its text where `heard` says.
+void TestHistory::sequences_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("p0");
+    QTest::addColumn<int>("p2");
+    QTest::addColumn<QString>("kept");        // the kept curve's name; empty: none
+    QTest::addColumn<int>("rings");           // design points shown
+    QTest::addColumn<QString>("announced");   // the last announcement('s end); empty: not looked at
+    QTest::addColumn<bool>("heard");          // the last step's announcement sent with its text
+
+    // a redo ends the run, as an editor's does: the press after it is a step of its own
+    QTest::newRow("redo then press") << QStringList{"P0+", "P0+", "Ctrl+Z", "Ctrl+Shift+Z", "P0+", "Ctrl+Z"}
+                                     << 22 << 10 << "" << 0 << "P0 22, P2 10" << false;
+    QTest::newRow("undo then another button") << QStringList{"P0+", "P0+", "Ctrl+Z", "P2+", "Ctrl+Z"}
+                                               << 20 << 10 << "" << 0 << "P0 20, P2 10" << false;
+    // a value out of range is refused, not cut to its first digit
+    QTest::newRow("typed value altered on Enter") << QStringList{"type 51"} << 20 << 10 << "" << 0 << "" << false;
+    QTest::newRow("typed values, then a press") << QStringList{"type 23 14", "P2-"} << 23 << 13 << "" << 0
+                                                << "P2 13" << false;
+    // the menu opened and closed first: the press is still said, with its text
+    QTest::newRow("menu then press") << QStringList{"menu", "P0+"} << 21 << 10 << "" << 0 << "P0 21" << true;
+    QTest::newRow("menu then Ctrl+K") << QStringList{"menu", "Ctrl+K"} << 20 << 10 << "kept: P0=20, P2=10" << 0
+                                      << "Curve kept: P0 20, P2 10" << true;
+    QTest::newRow("menu then Ctrl+D") << QStringList{"menu", "design -14 60 Enter"} << 20 << 12 << "" << 1
+                                      << "P0 20, P2 12" << false;
+    QTest::newRow("help then press") << QStringList{"help", "P2+"} << 20 << 11 << "" << 0 << "P2 11" << false;
+    QTest::newRow("values window closed, then press and Ctrl+K")
+        << QStringList{"values", "close values", "P0-", "Ctrl+K"} << 19 << 10 << "kept: P0=19, P2=10" << 0
+        << "Curve kept: P0 19, P2 10" << false;
+    QTest::newRow("Cancel after a preview") << QStringList{"design -14 60 Escape"} << 20 << 10 << "" << 0 << ""
+                                            << false;
+    QTest::newRow("Cancel after an applied point") << QStringList{"design -14 60 Enter", "design -20 80 Escape"}
+                                                   << 20 << 12 << "" << 0 << "" << false;
+    QTest::newRow("undo across a design point and typed values")
+        << QStringList{"P2+", "design -14 60 Enter", "type 23 14", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"}
+        << 20 << 12 << "" << 1 << "P0 20, P2 12" << false;
+    QTest::newRow("kept curve across undo") << QStringList{"Ctrl+K", "P0+", "Ctrl+K", "Ctrl+K", "Ctrl+Z"}
+                                            << 20 << 10 << "kept: P0=21, P2=10" << 0 << "P0 20, P2 10" << false;
+    QTest::newRow("values window open across every kind of change")
+        << QStringList{"values", "P0+", "P2-", "design -14 60 Enter", "Ctrl+K", "type 23 14", "Ctrl+Z",
+                       "Ctrl+Shift+Z"}
+        << 23 << 14 << "kept: P0=21, P2=11" << 1 << "P0 23, P2 14" << false;   // one point: P0 stays
+}
+
+void TestHistory::sequences()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, p0);
+    QFETCH(int, p2);
+    QFETCH(QString, kept);
+    QFETCH(int, rings);
+    QFETCH(QString, announced);
+    QFETCH(bool, heard);
+
+    QStringList sentByTheLastStep;
+    for (int i = 0; i < steps.size(); ++i) {
+        SentToScreenReader sent;
+        takeStep(*form, steps.at(i));
+        if (QTest::currentTestFailed())
+            return;
+        settle();
+        sentByTheLastStep = sent.names;
+    }
+
+    QCOMPARE(Unit1::P0, p0);
+    QCOMPARE(Unit1::P2, p2);
+    QCOMPARE(form->lbP0->text(), QStringLiteral("P0=%1").arg(p0));
+    QCOMPARE(form->lbP2->text(), QStringLiteral("P2=%1").arg(p2));
+    TChart &chart = *form->Chart1;
+    const std::vector<curve::CurveSample> expected = expectedSeries(p0, p2);
+    const std::vector<TChartPoint> &live = chart.series(0)->points();
+    QCOMPARE(live.size(), expected.size());
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        QCOMPARE(live[i].x, double(expected[i].Tko));
+        QCOMPARE(live[i].y, double(expected[i].Tul));
+    }
+    const TFastLineSeries *reference = chart.referenceSeries();
+    QCOMPARE(reference ? reference->title() : QString(), kept);
+    // the rest: the design points' rings, and nothing else drawn (no preview left behind)
+    int ringsShown = 0, others = 0;
+    for (int i = 1; i < chart.seriesCount(); ++i) {
+        const TFastLineSeries *series = chart.series(i);
+        if (series == reference)
+            continue;
+        (series->markerSize() > 0 ? ringsShown : others) += series->count();
+    }
+    QCOMPARE(ringsShown, rings);
+    QCOMPARE(others, 0);
+    if (const ValuesWindow *values = form->findChild<ValuesWindow *>(); values && values->isVisible()) {
+        QCOMPARE(values->model()->tableText(), chart.tableText());
+        QCOMPARE(values->shapeLine()->text(), chart.describe(TChart::Words::Shown));
+    }
+    // (an undo may say what it undid before the values)
+    if (!announced.isEmpty())
+        QVERIFY2(lastAnnouncement(form.get()).endsWith(announced), qPrintable(lastAnnouncement(form.get())));
+    if (heard)
+        QVERIFY2(sentByTheLastStep.contains(announced),
+                 qPrintable(QStringLiteral("sent: \"%1\"").arg(sentByTheLastStep.join(QStringLiteral("\", \"")))));
+    QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
+    press(QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), chart.tableText());
 }
 
 QTEST_MAIN(TestHistory)

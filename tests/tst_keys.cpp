@@ -263,55 +263,59 @@ void TestKeys::valuesWindowFollowsTheCurve()
 }
 
 // Whatever changes the live or the kept curve, the open values window shows and copies what the
-// main window's copy key gives: it follows the curve, not the buttons.
+// main window's copy key gives: it follows the curve, not the buttons, and every change after
+// the first as well.
 void TestKeys::valuesWindowFollowsEveryChange_data()
 {
-    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("changes");   // one after another, the window open
     QTest::addColumn<int>("columns");
-    QTest::newRow("P0 raised") << "sbP0plus" << 2;
-    QTest::newRow("P2 lowered") << "sbP2minus" << 2;
-    QTest::newRow("design point applied") << "design point" << 2;
-    QTest::newRow("curve kept") << "keep" << 3;
-    QTest::newRow("kept curve forgotten") << "keep twice" << 2;
+    QTest::newRow("P0 raised") << QStringList{"sbP0plus"} << 2;
+    QTest::newRow("P2 lowered") << QStringList{"sbP2minus"} << 2;
+    QTest::newRow("design point applied") << QStringList{"design point"} << 2;
+    QTest::newRow("curve kept") << QStringList{"keep"} << 3;
+    QTest::newRow("kept curve forgotten") << QStringList{"keep", "keep"} << 2;
+    QTest::newRow("P0 raised, then P2 alone") << QStringList{"sbP0plus", "sbP2plus"} << 2;
+    QTest::newRow("every kind, one after another")
+        << QStringList{"sbP2minus", "keep", "sbP0plus", "design point", "undo", "keep", "redo", "sbP2plus"} << 2;
 }
 
 void TestKeys::valuesWindowFollowsEveryChange()
 {
-    QFETCH(QString, change);
+    QFETCH(QStringList, changes);
     QFETCH(int, columns);
     QTest::keyClick(form->sbP0minus, Qt::Key_T, Qt::ControlModifier);
     ValuesWindow *values = valuesWindow();
     QVERIFY(values);
     QVERIFY(QTest::qWaitForWindowExposed(values));
-    const QString before = values->model()->tableText();
     const auto trigger = [this](const char *name) {
         auto *action = form->findChild<QAction *>(QLatin1String(name));
         QVERIFY(action);
         action->trigger();
     };
-    if (change == u"design point") {
-        trigger("actionDesignPoint");
-        DesignPointDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = form->findChild<DesignPointDialog *>()));
-        dialog->tulEdit->setText(QStringLiteral("-14"));
-        dialog->tkoEdit->setText(QStringLiteral("60"));
-        QVERIFY(dialog->answer());
-        QCOMPARE(dialog->answer()->P2, 12);
-        dialog->buttons->button(QDialogButtonBox::Ok)->click();
-    } else if (change.startsWith(u"keep")) {
-        trigger("actionKeep");
-        if (change == u"keep twice") {
-            QTRY_COMPARE(values->model()->columnCount(), 3);
+    for (const QString &change : changes) {
+        const QString before = values->model()->tableText();
+        if (change == u"design point") {
+            trigger("actionDesignPoint");
+            DesignPointDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = form->findChild<DesignPointDialog *>()));
+            dialog->tulEdit->setText(QStringLiteral("-14"));
+            dialog->tkoEdit->setText(QStringLiteral("60"));
+            QVERIFY(dialog->answer());
+            QVERIFY(dialog->answer()->P0 != Unit1::P0 || dialog->answer()->P2 != Unit1::P2);
+            dialog->buttons->button(QDialogButtonBox::Ok)->click();
+            QTRY_VERIFY(!form->findChild<DesignPointDialog *>());
+        } else if (change == u"keep") {
             trigger("actionKeep");
+        } else if (change == u"undo" || change == u"redo") {
+            trigger(change == u"undo" ? "actionUndo" : "actionRedo");
+        } else {
+            form->findChild<QPushButton *>(change)->click();
         }
-    } else {
-        form->findChild<QPushButton *>(change)->click();
+        QTRY_COMPARE(values->model()->tableText(), form->Chart1->tableText());
+        QVERIFY2(values->model()->tableText() != before, qPrintable(change));
+        QCOMPARE(values->shapeLine()->text(), form->Chart1->describe(TChart::Words::Shown));
     }
-    QTRY_COMPARE(values->model()->tableText(), form->Chart1->tableText());
     QCOMPARE(values->model()->columnCount(), columns);
-    if (change != u"keep twice")
-        QVERIFY(values->model()->tableText() != before);
-    QCOMPARE(values->shapeLine()->text(), form->Chart1->describe(TChart::Words::Shown));
     // the window's own copy key gives the same text
     QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
     QTest::keyClick(values->table(), Qt::Key_C, Qt::ControlModifier);

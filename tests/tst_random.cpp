@@ -1,6 +1,9 @@
-// Random keyboard and mouse input on the real window, and the chart at extreme zoom and pan.
-// Whatever arrives, P0 and P2 stay within 0..50, the labels and the curve follow them, and the
-// chart's view stays finite with a bounded number of distinct, readable labels.
+// Random keyboard and mouse input on the real window, its commands among it (undo, redo, typed
+// values, the design point, the kept curve, the values window, the chart's menu), and the chart at
+// extreme zoom and pan. Whatever arrives, P0 and P2 stay within 0..50, the labels, the curve, the
+// kept curve and the values window follow them, nothing of a closed design-point dialog is left
+// on the chart, each command does what it says, and the chart's view stays finite with a bounded
+// number of distinct, readable labels.
 //
 // The run is reproducible: QOR_RANDOM_SEED and QOR_RANDOM_EVENTS choose it (defaults below);
 // the seed is printed at the start, and a failure names the seed, the event number and the
@@ -14,14 +17,22 @@
 #include "curve/curve.h"
 #include "form/Unit1.h"
 #include "testsupport.h"
+#include "tools/private/curvevalues.h"
+#include "tools/private/designpointdialog.h"
+#include "tools/private/typevaluesdialog.h"
+#include "tools/private/valueswindow.h"
 #include "windowinput.h"
 
 #include <QtTest>
 #include <QAccessible>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -126,6 +137,33 @@ QString brokenInvariant(const TForm1 &f)
                 .arg(i).arg(pts[i].x).arg(pts[i].y).arg(P0).arg(P2).arg(expected[i].Tko).arg(expected[i].Tul);
     }
 
+    // the kept curve is the sweep of the values it is named by
+    if (const TFastLineSeries *kept = f.Chart1->referenceSeries()) {
+        const QRegularExpressionMatch named =
+            QRegularExpression(QStringLiteral("^kept: P0=(\\d+), P2=(\\d+)$")).match(kept->title());
+        if (!named.hasMatch())
+            return QString("the kept curve is named \"%1\"").arg(kept->title());
+        const std::vector<curve::CurveSample> sweep = expectedSeries(named.captured(1).toInt(), named.captured(2).toInt());
+        const std::vector<TChartPoint> &keptPoints = kept->points();
+        if (keptPoints.size() != sweep.size())
+            return QString("the kept curve holds %1 points").arg(keptPoints.size());
+        for (std::size_t i = 0; i < keptPoints.size(); ++i)
+            if (keptPoints[i].x != sweep[i].Tko || keptPoints[i].y != sweep[i].Tul)
+                return QString("the kept curve's point %1 is not of \"%2\"").arg(i).arg(kept->title());
+    }
+    // with the design point's dialog closed, no preview of its answer is left
+    if (!f.findChild<DesignPointDialog *>()) {
+        for (int i = 1; i < f.Chart1->seriesCount(); ++i) {
+            const TFastLineSeries *series = f.Chart1->series(i);
+            if (series != f.Chart1->referenceSeries() && series->markerSize() == 0 && series->count() > 0)
+                return QString("series %1 (%2 points) left on the chart").arg(i).arg(series->count());
+        }
+    }
+    // an open values window shows what the copy key gives
+    if (const ValuesWindow *values = f.findChild<ValuesWindow *>(); values && values->isVisible()
+        && values->model()->tableText() != f.Chart1->tableText())
+        return QString("the values window shows other values than the chart");
+
     const ChartGeometry g = f.Chart1->chartGeometry();
     QString broken = brokenAxis("bottom", f.Chart1->view().x, g.xRange, g.xTicks);
     if (broken.isEmpty())
@@ -149,6 +187,11 @@ class RandomUser
 public:
     RandomUser(TForm1 &form, WindowInput &input, quint64 seed) : m_form(form), m_in(input), m_rng(seed) {}
 
+    // Called while a command's dialog is filled in, so that nothing closes it meanwhile.
+    std::function<void(bool)> holdDialogs = [](bool) {};
+    // What a command did that it must not (empty: it did as it says).
+    QString commandFault;
+
     // Does one random thing and says what.
     QString act()
     {
@@ -156,16 +199,17 @@ public:
         const int roll = m_rng.below(100);
         if (roll < 22) return key(0);
         if (roll < 27) return key(m_rng.between(1, 30));
-        if (roll < 41) return click();
-        if (roll < 44) return doubleClick();
-        if (roll < 48) return lonePress();
-        if (roll < 52) return loneRelease();
-        if (roll < 60) return moves();
-        if (roll < 74) return leftDrag();
-        if (roll < 84) return rightDrag();
-        if (roll < 93) return wheel();
-        if (roll < 96) return resize();
-        return wait();
+        if (roll < 39) return click();
+        if (roll < 42) return doubleClick();
+        if (roll < 46) return lonePress();
+        if (roll < 50) return loneRelease();
+        if (roll < 58) return moves();
+        if (roll < 72) return leftDrag();
+        if (roll < 82) return rightDrag();
+        if (roll < 89) return wheel();
+        if (roll < 92) return resize();
+        if (roll < 94) return wait();
+        return command();
     }
 
 private:
@@ -371,6 +415,178 @@ private:
         return QString("wait %1 ms").arg(ms);
     }
 
+    // ---- the window's commands, each by its key, checked against what it says it does ----
+
+    void commandKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+    {
+        m_in.key(key, mods, {}, 0, false, [] { return false; });
+    }
+
+    struct Values {
+        int p0, p2;
+        bool operator==(const Values &) const = default;
+    };
+    static Values now() { return {Unit1::P0, Unit1::P2}; }
+    void expect(Values want, const QString &what)
+    {
+        if (commandFault.isEmpty() && now() != want)
+            commandFault = QString("%1: P0=%2 P2=%3, expected P0=%4 P2=%5")
+                               .arg(what).arg(Unit1::P0).arg(Unit1::P2).arg(want.p0).arg(want.p2);
+    }
+
+    // A parameter as a user might type it: mostly a value in range, sometimes one that isn't.
+    QString typedParameter()
+    {
+        static const char *const wrong[] = {"51", "-1", "20.5", "20,5", "99999999999999999999", "", "x1"};
+        return m_rng.chance(70) ? QString::number(m_rng.between(curve::ParamMin, curve::ParamMax))
+                                : QString::fromLatin1(wrong[m_rng.below(int(std::size(wrong)))]);
+    }
+
+    QString command()
+    {
+        // a window the input before left open (a dialog the watch has not closed yet, a popup)
+        // would take the keys: closed first, as the user would
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            return "(an error box is open: no command)";   // the watch notes it
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+        // the window back in front, as the user clicks it (the offscreen platform may have left a
+        // closed menu's window active)
+        if (!m_form.isActiveWindow()) {
+            m_form.activateWindow();
+            QCoreApplication::processEvents();
+        }
+        if (!m_form.isActiveWindow())
+            return "(the window would not come to the front: no command)";
+        const Values before = now();
+        switch (m_rng.below(10)) {
+        case 0: {   // undo, and now and then redo at once: back where it was
+            commandKey(Qt::Key_Z);
+            if (now() == before || m_rng.chance(50))
+                return "Ctrl+Z";
+            commandKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            expect(before, "Ctrl+Z, Ctrl+Shift+Z");
+            return "Ctrl+Z, Ctrl+Shift+Z";
+        }
+        case 1:
+            commandKey(m_rng.chance(50) ? Qt::Key_Y : Qt::Key_Z,
+                       m_rng.chance(50) ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            return "redo (or undo) by key";
+        case 2: {   // keep or forget the curve
+            const bool had = m_form.Chart1->referenceSeries();
+            commandKey(Qt::Key_K);
+            const TFastLineSeries *kept = m_form.Chart1->referenceSeries();
+            if (commandFault.isEmpty() && bool(kept) == had)
+                commandFault = "Ctrl+K neither kept nor forgot the curve";
+            else if (commandFault.isEmpty() && kept
+                     && kept->title() != QString("kept: P0=%1, P2=%2").arg(before.p0).arg(before.p2))
+                commandFault = QString("Ctrl+K kept \"%1\" at P0=%2 P2=%3").arg(kept->title()).arg(before.p0).arg(before.p2);
+            expect(before, "Ctrl+K");
+            return "Ctrl+K";
+        }
+        case 3: return typedValues();
+        case 4: return designPoint();
+        case 5:
+            commandKey(Qt::Key_T);
+            if (m_rng.chance(50))
+                m_in.key(Qt::Key_Escape, Qt::NoModifier, "\x1b", 0, false, [] { return false; });
+            return "Ctrl+T (then maybe Escape)";
+        case 6: {   // the chart's menu by the keyboard: an entry, or Escape
+            m_in.key(m_rng.chance(50) ? Qt::Key_Menu : Qt::Key_F10, m_rng.chance(50) ? Qt::NoModifier : Qt::ShiftModifier,
+                     {}, 0, false, [] { return false; });
+            const int downs = m_rng.below(16);
+            for (int i = 0; i < downs; ++i)
+                m_in.key(Qt::Key_Down, Qt::NoModifier, {}, 0, false, [] { return false; });
+            const bool enter = m_rng.chance(60);
+            m_in.key(enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier, enter ? "\r" : "\x1b", 0, false,
+                     [] { return false; });
+            return QString("menu, %1 x Down, %2").arg(downs).arg(enter ? "Return" : "Escape");
+        }
+        case 7:
+            commandKey(Qt::Key_C);
+            return "Ctrl+C";
+        case 8:
+            m_in.key(Qt::Key_F1, Qt::NoModifier, {}, 0, false, [] { return false; });
+            return "F1";
+        default:
+            if (QAction *clear = m_form.findChild<QAction *>("actionClearDesignPoints"); clear && clear->isVisible())
+                clear->trigger();
+            return "clear the design points";
+        }
+    }
+
+    // Ctrl+E, values typed (in range or not), Enter or Escape: the values typed exactly, or
+    // nothing changed.
+    QString typedValues()
+    {
+        const Values before = now();
+        holdDialogs(true);
+        commandKey(Qt::Key_E);
+        auto *dialog = m_form.findChild<TypeValuesDialog *>();
+        if (!dialog) {
+            holdDialogs(false);
+            commandFault = "Ctrl+E opened no dialog";
+            return "Ctrl+E";
+        }
+        const QString p0 = typedParameter(), p2 = typedParameter();
+        for (QLineEdit *edit : {dialog->p0Edit, dialog->p2Edit}) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);   // what was there goes, typed or not
+            QTest::keyClicks(edit, edit == dialog->p0Edit ? p0 : p2);
+        }
+        const bool enter = m_rng.chance(80);
+        QTest::keyClick(dialog->p2Edit, enter ? Qt::Key_Return : Qt::Key_Escape);
+        // Enter takes the values as typed, or refuses them and changes nothing
+        bool ok0 = false, ok2 = false;
+        const int v0 = p0.toInt(&ok0), v2 = p2.toInt(&ok2);
+        const bool valid = ok0 && ok2 && v0 >= curve::ParamMin && v0 <= curve::ParamMax
+                           && v2 >= curve::ParamMin && v2 <= curve::ParamMax;
+        const QString what = QString("typed \"%1\" and \"%2\", %3").arg(p0, p2, enter ? "Enter" : "Escape");
+        QPointer<TypeValuesDialog> open = m_form.findChild<TypeValuesDialog *>();
+        const bool taken = !open || !open->isVisible();
+        if (taken && enter && !valid && commandFault.isEmpty())
+            commandFault = what + ": taken, though not values of 0 to 50";
+        expect(taken && enter ? Values{v0, v2} : before, what);
+        if (open && open->isVisible())
+            open->reject();   // refused: the user gives up
+        holdDialogs(false);
+        return QString("Ctrl+E, \"%1\", \"%2\", %3").arg(p0, p2, enter ? "Enter" : "Escape");
+    }
+
+    // Ctrl+D, a point (wanted or not possible), Enter or Escape: the answer applied, or nothing.
+    QString designPoint()
+    {
+        const Values before = now();
+        holdDialogs(true);
+        commandKey(Qt::Key_D);
+        auto *dialog = m_form.findChild<DesignPointDialog *>();
+        if (!dialog) {
+            holdDialogs(false);
+            commandFault = "Ctrl+D opened no dialog";
+            return "Ctrl+D";
+        }
+        const QString tul = QString::number(m_rng.between(-45, 25)), tko = QString::number(m_rng.between(-5, 100));
+        dialog->tulEdit->setText(tul);
+        dialog->tkoEdit->setText(tko);
+        const auto answer = dialog->answer();
+        const bool enter = m_rng.chance(70);
+        QTest::keyClick(dialog->tkoEdit, enter ? Qt::Key_Return : Qt::Key_Escape);
+        // Enter applies the answer shown, or (no answer, or none Enter may take) changes nothing
+        QPointer<DesignPointDialog> open = m_form.findChild<DesignPointDialog *>();
+        const bool taken = enter && (!open || !open->isVisible());
+        const QString what = QString("design point %1 -> %2, %3").arg(tul, tko, enter ? "Enter" : "Escape");
+        if (taken && !answer && commandFault.isEmpty())
+            commandFault = what + ": closed without an answer";
+        expect(taken && answer ? Values{answer->P0, answer->P2} : before, what);
+        if (open && open->isVisible())
+            open->reject();
+        holdDialogs(false);
+        return QString("Ctrl+D, %1 -> %2, %3").arg(tul, tko, enter ? "Enter" : "Escape");
+    }
+
     TForm1 &m_form;
     WindowInput &m_in;
     Rng m_rng;
@@ -399,6 +615,8 @@ public:
         });
         m_timer.start(1);
     }
+    // While a test fills in a dialog itself.
+    void hold(bool on) { on ? m_timer.stop() : m_timer.start(1); }
     QStringList seen;
 
 private:
@@ -476,9 +694,12 @@ void TestRandom::randomInput()
 
     WindowInput input(*form);
     RandomUser user(*form, input, seed);
+    user.holdDialogs = [this](bool on) { errorBoxes->hold(on); };
     int event = 0;
     QString failure;
     input.afterEach = [&] {
+        if (failure.isEmpty())
+            failure = user.commandFault;
         if (failure.isEmpty())
             failure = brokenInvariant(*form);
         if (failure.isEmpty() && !errorBoxes->seen.isEmpty())
@@ -488,6 +709,8 @@ void TestRandom::randomInput()
     std::deque<QString> recent;
     for (event = 1; event <= events; ++event) {
         recent.push_back(user.act());
+        if (failure.isEmpty())
+            failure = user.commandFault;
         if (recent.size() > 12)
             recent.pop_front();
         // paint now and then, so that drawing runs on every kind of state the input leaves

@@ -478,7 +478,8 @@ void TestTuning::designPointAnswerThatCannotFit()
 }
 
 // While the dialog is open the wanted points are rings and the answer's curve a preview; Apply
-// leaves the rings, which the menu's entry clears; the dialog opens again with what was typed.
+// leaves the rings, which the menu's entry clears; the dialog opens again with what was typed,
+// and Cancel takes the rings and the preview away.
 void TestTuning::designPointsOnTheChart()
 {
     TChart &chart = *form->Chart1;
@@ -529,15 +530,23 @@ void TestTuning::designPointsOnTheChart()
     QCOMPARE(Unit1::P0, p0);
     QCOMPARE(preview->count(), 0);
     QCOMPARE(rings->count(), 2);
-    // the dialog remembers what was typed
+    // the menu's entry clears them, and goes
+    clear->trigger();
+    QCOMPARE(rings->count(), 0);
+    QVERIFY(!clear->isVisible());
+    // the dialog remembers what was typed, and shows it again
     dialog = openDesignDialog(*form);
     QVERIFY(dialog);
     QCOMPARE(dialog->tulEdit->text(), QStringLiteral("-20"));
     QCOMPARE(dialog->tko2Edit->text(), QStringLiteral("35"));
     QVERIFY(dialog->secondPoint->isChecked());
+    QCOMPARE(rings->count(), 2);
+    QCOMPARE(preview->count(), curve::SampleCount);
     dialog->reject();
     QTRY_VERIFY(!form->findChild<DesignPointDialog *>());
-    QCOMPARE(rings->count(), 0);   // cancelled: nothing of it stays
+    // cancelled: nothing of it stays, neither the rings nor the preview
+    QCOMPARE(rings->count(), 0);
+    QCOMPARE(preview->count(), 0);
     QVERIFY(!clear->isVisible());
 }
 

@@ -71,7 +71,7 @@ private slots:
     void keyboardPresses_data();
     void keyboardPresses();
     void mousePressFocusesAndClicks();
-    void onePaintPerPress();
+    void onePaintAndOneChangePerPress();
     void designedChartMatchesTheLayout();
     void exceptionShowsErrorBox_data();
     void exceptionShowsErrorBox();
@@ -429,10 +429,14 @@ void TestWindow::mousePressFocusesAndClicks()
     QCOMPARE(Unit1::P0, 20);
 }
 
-void TestWindow::onePaintPerPress()
+// A press clears and refills the series (62 changes): the chart paints once, and the views
+// (the values window, the history, a screen reader) hear of it once.
+void TestWindow::onePaintAndOneChangePerPress()
 {
     QTRY_VERIFY(form->Chart1->paintCount() > 0);
+    QSignalSpy changed(form.get(), &TForm1::curveChanged);
     QCOMPARE(paintsCausedBy(*form->Chart1, [&] { QTest::mouseClick(form->sbP0plus, Qt::LeftButton); }), 1);
+    QCOMPARE(changed.count(), 1);
 }
 
 // The chart of the tests of the chart alone has every setting the layout gives Chart1.

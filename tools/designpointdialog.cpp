@@ -87,7 +87,7 @@ DesignPointDialog::DesignPointDialog(int currentP0, int currentP2, const Input &
     resultSpoken->setObjectName(QStringLiteral("resultSpoken"));
     resultSpoken->setSingleShot(true);
     resultSpoken->setInterval(500);
-    connect(resultSpoken, &QTimer::timeout, this, [this] { announce(parentWidget(), resultLabel->accessibleName()); });
+    connect(resultSpoken, &QTimer::timeout, this, [this] { Commands::of(*parentWidget()).say(resultLabel->accessibleName()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -249,11 +249,12 @@ void addDesignPointAction(TForm1 &form)
             //: an undo step: the design point's answer applied, "Undo design point"
             const QString step = DesignPointDialog::tr("design point");
             if (const auto answer = dialog->answer())
-                TuningHistory::of(form)->tune(answer->P0, answer->P2, step);
+                Commands::of(form).say(TuningHistory::of(form)->tune(answer->P0, answer->P2, step));
         });
         QObject::connect(dialog, &QDialog::rejected, &marks, &DesignPointMarks::clear);
         dialog->adjustSize();
         placeBeside(*dialog, form);   // the points and the preview stay in sight
         dialog->open();
+        return Said();   // the dialog speaks for itself
     });
 }

@@ -48,9 +48,10 @@ void addTypeValuesAction(TForm1 &form)
         dialog->setObjectName(QStringLiteral("typeValuesDialog"));
         QObject::connect(dialog, &QDialog::accepted, &form, [&form, dialog] {
             //: an undo step: P0 and P2 typed in, "Undo typed values"
-            TuningHistory::of(form)->tune(dialog->p0Box->value(), dialog->p2Box->value(),
-                                          TypeValuesDialog::tr("typed values"));
+            Commands::of(form).say(TuningHistory::of(form)->tune(dialog->p0Box->value(), dialog->p2Box->value(),
+                                                                 TypeValuesDialog::tr("typed values")));
         });
         dialog->open();
+        return Said();   // the dialog speaks for itself
     });
 }

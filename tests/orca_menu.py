@@ -258,6 +258,7 @@ def run(session, out):
     check(not any(c in CYRILLIC for c in dialog_said), "nothing said of the dialog holds a Cyrillic letter")
 
     # undo and redo say what they did, and that there is nothing to do where there is nothing
+    step("main window again", None, ["Lowers P0 by one"])
     step("Ctrl+Z", ["ctrl+z"], ["Undone: design point.", "P0 20, P2 10"])
     step("Ctrl+Z again", ["ctrl+z"], ["Nothing to undo"])
     step("Ctrl+Shift+Z", ["ctrl+shift+z"], ["Redone: design point.", "P0 20, P2 13"])

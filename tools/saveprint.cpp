@@ -48,10 +48,11 @@ QList<FileChoice> fileChoices()
 // comes after it, as it would after a sound.
 void warnAfterSaying(TForm1 &form, const QString &text, const QString &why)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, &form);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(why);
-    QTimer::singleShot(0, box, [box] { box->open(); });
+    QTimer::singleShot(0, &form, [&form, text, why] {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, &form);
+        box.setInformativeText(why);
+        box.exec();
+    });
 }
 
 QString curveName()

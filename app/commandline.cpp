@@ -2,7 +2,7 @@
 
 #include "app/qorversion.h"
 #include "tools/chartfile.h"
-#include "tools/oneline.h"
+#include "io/oneline.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

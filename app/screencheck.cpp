@@ -1,7 +1,7 @@
 #include "app/private/startup.h"
 
 #include "app/private/startupstate.h"
-#include "tools/oneline.h"
+#include "io/oneline.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -4,7 +4,7 @@
 #include "app/qorversion.h"
 #include "chart/TFastLineSeries.h"
 #include "chart/curvetable.h"
-#include "tools/filewrite.h"
+#include "io/filewrite.h"
 
 #include <QByteArray>
 #include <QString>

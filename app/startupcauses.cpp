@@ -2,7 +2,7 @@
 
 #include "app/private/startup.h"
 #include "app/private/translations.h"
-#include "tools/oneline.h"
+#include "io/oneline.h"
 
 #include <QRegularExpression>
 

@@ -46,7 +46,7 @@ endif()
 option(QOR_UNITY_PCH "Unity builds of the libraries and a precompiled header for the tests" ${unityDefault})
 if(QOR_UNITY_PCH)
     function(qor_unity_libraries)
-        foreach(library qorcurve qorscale qorchart qorform qortools qorapp)
+        foreach(library qorcurve qorio qorscale qorchart qorform qortools qorapp)
             set_target_properties(${library} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
         endforeach()
         set_source_files_properties(${PROJECT_SOURCE_DIR}/form/keystate.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/form

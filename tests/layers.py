@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """The folders are layers, each including only those below it: app -> tools -> form -> chart ->
-curve, and chart/scale (the pure maths) nothing of the chart's widgets. A folder's private/
+io -> curve, and chart/scale (the pure maths) nothing of the chart's widgets. A folder's private/
 headers are its own (and its tests'). Reads every quoted include of the program's sources and
 names each one that breaks the rule."""
 import pathlib
 import re
 import sys
 
-LAYERS = ["curve", "chart/scale", "chart", "form", "tools", "app"]   # lowest first
+LAYERS = ["curve", "io", "chart/scale", "chart", "form", "tools", "app"]   # lowest first
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 

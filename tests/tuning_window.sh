@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tuning as a user does it in the real window (an X server of the test's own), by keyboard:
-# typed values (Ctrl+E) give the curve that presses give, Ctrl+Z and Ctrl+Y take it back and
-# again; the design-point dialog shows its points and the answer on the chart while open and
+# a typed value out of range is refused with its reason, not cut to fit, and typed values
+# (Ctrl+E) give the curve that presses give, Ctrl+Z and Ctrl+Y take it back and again; a press
+# after a redo is a step of its own; the design-point dialog shows its points and the answer on the chart while open and
 # leaves the points after Apply; the values window opens beside the main window, follows the
 # curve, and the main window's keys work from it: Ctrl+S saves, F1 opens the keys' help.
 #
@@ -14,6 +15,8 @@ require_tools Xvfb xdotool xwininfo import convert
 read_plot
 "$curve_pixels" 23 14 >"$out/typed.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
 "$curve_pixels" 20 15 >"$out/design.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+"$curve_pixels" 22 10 >"$out/p22.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+"$curve_pixels" 23 10 >"$out/p23.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
 start_xvfb
 export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 cd "$HOME" || abort "no home"
@@ -42,11 +45,29 @@ start_qor
 await_curve start || abort "the starting curve is not shown"
 focus_qor
 
-# typed values: the curve of 23 and 14, as three presses of P0's >> and four of P2's >> give
+# height_of WINDOW: its height on the screen
+height_of() { xwininfo -id "$1" | sed -n 's/^ *Height: *//p'; }
+
+# typed values: 51 for P0 is refused, the dialog stays and a line with the reason appears (the
+# dialog grows by it) while the curve stays as it was (the dialog moved off the plot to see it);
+# then, in the same dialog, the curve of 23 and 14, as three presses of P0's >> and four of P2's
+# >> give
 xdotool key ctrl+e
 if in_window "P0 and P2"; then
+    xdotool windowmove --sync "$dialog" $((wx + $(xwininfo -id "$win" | sed -n 's/^ *Width: *//p') + 20)) "$wy"
+    opened=$(height_of "$dialog")
+    xdotool key ctrl+a && xdotool type "51" && xdotool key Return
+    end=$(deadline 10)
+    until [ "$(height_of "$dialog" 2>/dev/null || echo 0)" -gt "$opened" ] || [ "$(now)" -ge "$end" ]; do sleep 0.05; done
+    now_high=$(height_of "$dialog" 2>/dev/null)
+    if [ "${now_high:-0}" -gt "$opened" ]; then
+        pass "typed P0 51: refused, the reason shown in the dialog"
+    else
+        failed "typed P0 51: no reason shown (the dialog is ${now_high:-gone}, was $opened high)"
+    fi
+    if await_curve start 2; then pass "typed P0 51, Enter: the curve is unchanged"; else failed "typed P0 51 changed the curve"; fi
     xdotool key ctrl+a && xdotool type "23" && xdotool key Tab ctrl+a && xdotool type "14" && xdotool key Return
-    if await_curve typed; then pass "typed P0 23, P2 14 show their curve"; else failed "typed values did not show the curve of 23, 14"; fi
+    if await_curve typed; then pass "then typed P0 23, P2 14 show their curve"; else failed "typed values did not show the curve of 23, 14"; fi
 fi
 focus_qor
 xdotool key ctrl+z
@@ -55,6 +76,23 @@ xdotool key ctrl+y
 if await_curve typed; then pass "Ctrl+Y takes the typed values again"; else failed "Ctrl+Y did not redo"; fi
 xdotool key ctrl+z
 await_curve start || failed "the second Ctrl+Z did not bring back the start"
+
+# a redo ends the run of presses: from P0's << (the focus at start) Tab to its >>, two presses
+# (22), Ctrl+Z (20), Ctrl+Shift+Z (22), one press (23): Ctrl+Z takes back that press alone
+focus_qor
+xdotool key Tab space space
+if await_curve p22; then
+    xdotool key ctrl+z && await_curve start || failed "Ctrl+Z did not take back two presses"
+    xdotool key ctrl+shift+z && await_curve p22 || failed "Ctrl+Shift+Z did not redo two presses"
+    xdotool key space && await_curve p23 || failed "a press after the redo did not give P0 23"
+    xdotool key ctrl+z
+    if await_curve p22; then pass "Ctrl+Z after redo and a press takes back the press alone"; else
+        failed "Ctrl+Z after redo and a press did not give P0 22"; fi
+    xdotool key ctrl+z shift+Tab
+    await_curve start || failed "the last Ctrl+Z did not bring back the start"
+else
+    failed "Tab, two Spaces did not give P0 22"
+fi
 
 # the design point: its points and the answer's curve on the chart while the dialog is open
 xdotool key ctrl+d

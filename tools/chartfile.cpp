@@ -2,7 +2,7 @@
 
 #include "chart/TChart.h"
 #include "chart/curvetable.h"
-#include "tools/filewrite.h"
+#include "io/filewrite.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

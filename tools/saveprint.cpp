@@ -4,7 +4,7 @@
 #include "form/Unit1.h"
 #include "tools/chartfile.h"
 #include "tools/commands.h"
-#include "tools/filewrite.h"
+#include "io/filewrite.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,6 +1,6 @@
-#include "tools/filewrite.h"
+#include "io/filewrite.h"
 
-#include "tools/oneline.h"
+#include "io/oneline.h"
 
 #include <QCoreApplication>
 #include <QFile>

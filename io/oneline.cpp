@@ -1,4 +1,4 @@
-#include "tools/oneline.h"
+#include "io/oneline.h"
 
 #include <QStringDecoder>
 

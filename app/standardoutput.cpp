@@ -28,7 +28,9 @@ QString curveTable(int p0, int p2)
         points.push_back(point);
     });
     const auto name = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
-    return chart::tabSeparated(chart::curveTable(points, name(curve::TkoName), name(curve::TulName)));
+    chart::CurveTable table = chart::curveTable(points, name(curve::TkoName), name(curve::TulName));
+    table.name = QString::fromStdString(curve::CurveName(p0, p2));
+    return chart::tabSeparated(table);
 }
 // One line on standard error; nothing more can be done if that fails too.
 void sayLine(const QString &line)

@@ -120,6 +120,8 @@ void TForm1::showParameter(QLabel *label, std::string_view name, int value)
 
 void TForm1::addCurve(TFastLineSeries *series)
 {
+    // drawn nowhere; the tables and files given out name the curve by it
+    series->setTitle(QString::fromStdString(curve::CurveName(P0, P2)));
     curve::SweepCurve(P0, P2, [series](curve::CurveSample s) {
         Tul = s.Tul;
         Tko = s.Tko;

@@ -1,6 +1,7 @@
 // The start-up watch when something inside Qt ends the process: exit() called while connecting
 // (as Xlib does when the X server goes away) still gives one line and status 1, whatever Qt said
 // before it. Each case runs in a child process, since it ends the process it runs in.
+#include "app/private/quietlocale.h"
 #include "app/private/startup.h"
 
 #include <QtTest>
@@ -25,6 +26,8 @@ class TestStartup : public QObject
 private slots:
     void exitWhileConnecting_data();
     void exitWhileConnecting();
+    void localeSwitchNotice_data();
+    void localeSwitchNotice();
 };
 
 void TestStartup::exitWhileConnecting_data()
@@ -83,6 +86,58 @@ void TestStartup::exitWhileConnecting()
     QVERIFY2(output.count('\n') == 1, output.constData());
     if (!said.isEmpty())
         QVERIFY2(output.contains("; Qt: "), output.constData());
+}
+
+static QStringList reached;   // what passed the filter
+
+static void record(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    reached << text;
+}
+
+void TestStartup::localeSwitchNotice_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("debug");      // QOR_DEBUG=1
+    QTest::addColumn<bool>("passedOn");
+    // Qt 6.8's words
+    const QString switched = QStringLiteral("Detected locale \"%1\" with character encoding \"%2\", which is not UTF-8.\n"
+                                            "Qt depends on a UTF-8 locale, and has switched to \"%3\" instead.\n"
+                                            "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
+                                            "for more information.");
+    const QString failed = QStringLiteral("Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which is not UTF-8.\n"
+                                          "Qt depends on a UTF-8 locale, but has failed to switch to one.\n"
+                                          "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
+                                          "for more information.");
+    QTest::newRow("switched from C") << switched.arg("C", "ANSI_X3.4-1968", "C.UTF-8") << false << false;
+    QTest::newRow("switched from a language's locale")
+        << switched.arg("de_DE", "ISO-8859-1", "de_DE.UTF-8") << false << false;
+    QTest::newRow("switched, QOR_DEBUG=1") << switched.arg("C", "ANSI_X3.4-1968", "C.UTF-8") << true << true;
+    QTest::newRow("no UTF-8 locale to switch to") << failed << false << true;
+    QTest::newRow("another message") << QStringLiteral("QFont::setPointSizeF: Point size <= 0 (0)") << false << true;
+}
+
+// Qt's notice of its switch to UTF-8 is held back; what says that something is wrong is not.
+void TestStartup::localeSwitchNotice()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, debug);
+    QFETCH(bool, passedOn);
+    if (debug)
+        qputenv("QOR_DEBUG", "1");
+    else
+        qunsetenv("QOR_DEBUG");
+    reached.clear();
+    const QtMessageHandler before = qInstallMessageHandler(record);
+    {
+        const LocaleNoticeHeldBack heldBack;
+        qWarning().noquote() << message;
+    }
+    qWarning().noquote() << "after";   // the handler before is back
+    qInstallMessageHandler(before);
+    qunsetenv("QOR_DEBUG");
+    const QStringList expected = passedOn ? QStringList{message, "after"} : QStringList{"after"};
+    QCOMPARE(reached, expected);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -14,6 +14,7 @@
 #include "tools/private/designpointdialog.h"
 #include "tools/private/keptcurve.h"
 #include "tools/private/keyshelp.h"
+#include "tools/private/placebeside.h"
 #include "tools/private/typevaluesdialog.h"
 #include "userlocale.h"
 
@@ -42,6 +43,21 @@ QPoint pixelOf(const TChart &chart, double x, double y)
 {
     const ChartGeometry g = chart.chartGeometry();
     return QPointF(g.xMap.toPixel(x), g.yMap.toPixel(y)).toPoint();
+}
+
+qint64 overlap(const QRect &a, const QRect &b)
+{
+    const QRect both = a.intersected(b);
+    return both.isValid() ? qint64(both.width()) * both.height() : 0;
+}
+
+// What a window at `r` hides of the plot and of the windows placed before it.
+qint64 hidden(const PlacementRoom &room, const QRect &r)
+{
+    qint64 area = overlap(r, room.plot);
+    for (const QRect &placed : room.placed)
+        area += overlap(r, placed);
+    return area;
 }
 
 QImage chartImage(TChart &chart)
@@ -120,6 +136,8 @@ private slots:
     void helpListsEveryKey();
     void menuMnemonicsAreUnique();
     void textsInTheUsersLanguage();
+    void toolWindowsKeepThePlotInSight_data();
+    void toolWindowsKeepThePlotInSight();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -210,7 +228,7 @@ void TestTuning::keptCurveInTooltipTableAndDescription()
              QStringLiteral("Тул = -10 °C → Тко = 56 °C\nkept: P0=20, P2=10 → 50 °C"));
 
     const QStringList rows = chart.tableText().split(u'\n');
-    QCOMPARE(rows.first(), QStringLiteral("Тул\tТко\tkept: P0=20, P2=10"));
+    QCOMPARE(rows.first(), QStringLiteral("Тул\tТко: P0=23, P2=10\tkept: P0=20, P2=10"));
     QCOMPARE(rows.at(1), QStringLiteral("-40\t86\t80"));   // (63 * 10) / 10 + 23 against 80
     QCOMPARE(rows.at(61), QStringLiteral("20\t26\t20"));
     QCOMPARE(rows.size(), 63);   // header, 61 rows, the empty rest after the last newline
@@ -737,11 +755,80 @@ void TestTuning::textsInTheUsersLanguage()
     const QString kept = inUsersLocale("kept", "gemerkt", "запомненная") + QStringLiteral(": P0=20, P2=10");
     QCOMPARE(restAt(chart, pixelOf(chart, 48, -10)),
              QStringLiteral("Тул = %1 °C → Тко = 48 °C\n").arg(minus10) + kept + QStringLiteral(" → 50 °C"));
-    QVERIFY(chart.tableText().startsWith(QStringLiteral("Тул\tТко\t") + kept + u'\n'));
+    QVERIFY2(chart.tableText().startsWith(QStringLiteral("Тул\tТко: P0=19, P2=10\t") + kept + u'\n'),
+             qPrintable(chart.tableText().section(u'\n', 0, 0)));
     QVERIFY2(chart.describe().endsWith(inUsersLocale("; 2 °C lower than the kept curve",
                                                      "; 2 °C niedriger als die Kurve „gemerkt“",
                                                      "; на 2 °C ниже, чем запомненная кривая")),
              qPrintable(chart.describe()));
+}
+
+// The main window as it opens at its designed place under a window manager, and its plot.
+const QRect MainWindow(192, 100, 1044, 565);
+const QRect Plot(440, 175, 560, 380);
+const QSize ValuesWindowSize(262, 446), DialogSize(520, 339);
+
+void TestTuning::toolWindowsKeepThePlotInSight_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QList<QRect>>("placed");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QPoint>("beside");   // where it must go; (-1, -1): where it hides the least
+
+    const QPoint least(-1, -1);
+    const QRect large(0, 0, 1920, 1080), laptop(0, 0, 1366, 768);
+    const QRect valuesOnLaptop(QPoint(0, 200), ValuesWindowSize);
+    QTest::newRow("large screen: after the main window") << large << MainWindow << QList<QRect>{} << ValuesWindowSize
+                                                        << false << QPoint(MainWindow.right() + 1 + 6, 100);
+    QTest::newRow("large screen, right to left: before it")
+        << large << MainWindow.translated(500, 0) << QList<QRect>{} << ValuesWindowSize << true
+        << QPoint(692 - 6 - ValuesWindowSize.width(), 100);
+    QTest::newRow("large screen: the dialog below, the values window after")
+        << large << MainWindow << QList<QRect>{QRect(QPoint(1242, 100), ValuesWindowSize)} << DialogSize << false
+        << QPoint(192, 665 + 6);
+    QTest::newRow("panel on the right: before it") << QRect(0, 0, 1600, 1000) << MainWindow.translated(300, 0)
+                                                   << QList<QRect>{} << ValuesWindowSize << false
+                                                   << QPoint(492 - 6 - ValuesWindowSize.width(), 100);
+    QTest::newRow("1366x768: values window") << laptop << MainWindow << QList<QRect>{} << ValuesWindowSize << false << least;
+    QTest::newRow("1366x768: the dialog, the values window open")
+        << laptop << MainWindow << QList<QRect>{valuesOnLaptop} << DialogSize << false << least;
+    QTest::newRow("1366x768, right to left: the dialog") << laptop << MainWindow << QList<QRect>{} << DialogSize << true << least;
+    QTest::newRow("1024x600: the dialog, the values window open")
+        << QRect(0, 0, 1024, 600) << QRect(0, 0, 1024, 565) << QList<QRect>{QRect(QPoint(0, 0), ValuesWindowSize)}
+        << DialogSize << false << least;
+    QTest::newRow("screen with a top panel, 1366x768") << QRect(0, 28, 1366, 740) << MainWindow.translated(0, 28)
+                                                       << QList<QRect>{} << DialogSize << false << least;
+}
+
+// A tool's window opens beside the main window where the screen has room; where it has none, on
+// the screen where it hides the least of the plot and of the windows already open: no more than
+// the least any place on the screen would (searched pixel by pixel, in steps of two).
+void TestTuning::toolWindowsKeepThePlotInSight()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, main);
+    QFETCH(QList<QRect>, placed);
+    QFETCH(QSize, frame);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QPoint, beside);
+    const PlacementRoom room{screen, main, Plot.translated(main.topLeft() - MainWindow.topLeft()), placed, 6, rightToLeft};
+    const QRect at(placeBesideIn(room, frame), frame);
+    QVERIFY2(screen.contains(at), qPrintable(QStringLiteral("off the screen: %1,%2").arg(at.x()).arg(at.y())));
+    if (beside != QPoint(-1, -1)) {
+        QCOMPARE(at.topLeft(), beside);
+        return;
+    }
+    qint64 least = hidden(room, at);
+    for (int y = screen.top(); y + frame.height() <= screen.bottom() + 1; y += 2)
+        for (int x = screen.left(); x + frame.width() <= screen.right() + 1; x += 2)
+            least = std::min(least, hidden(room, QRect(QPoint(x, y), frame)));
+    // a gap's width along an edge is the most the spacing between windows may cost
+    const qint64 slack = 6 * (frame.width() + frame.height());
+    QVERIFY2(hidden(room, at) <= least + slack,
+             qPrintable(QStringLiteral("at %1,%2 it hides %3 px, %4 px at the least")
+                            .arg(at.x()).arg(at.y()).arg(hidden(room, at)).arg(least)));
 }
 
 QTEST_MAIN(TestTuning)

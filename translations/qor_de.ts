@@ -688,6 +688,11 @@ the help window's table, as screen readers name it</extracomment>
             <extracomment>why a file was not written: the name leads to something else than a file</extracomment>
             <translation>es ist keine Datei; geschrieben wird nur in Dateien, Pipes und zeichenorientierte Geräte</translation>
         </message>
+        <message>
+            <source>nobody is reading the pipe</source>
+            <extracomment>why a file was not written: the name leads to a pipe (FIFO) no program has open</extracomment>
+            <translation>niemand liest aus der Pipe</translation>
+        </message>
     </context>
     <context>
         <name>CommandLine</name>

@@ -689,6 +689,11 @@ the help window's table, as screen readers name it</extracomment>
             <extracomment>why a file was not written: the name leads to something else than a file</extracomment>
             <translation>это не файл; запись идёт только в файлы, каналы и символьные устройства</translation>
         </message>
+        <message>
+            <source>nobody is reading the pipe</source>
+            <extracomment>why a file was not written: the name leads to a pipe (FIFO) no program has open</extracomment>
+            <translation>канал никто не читает</translation>
+        </message>
     </context>
     <context>
         <name>CommandLine</name>

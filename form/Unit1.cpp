@@ -108,8 +108,6 @@ void TForm1::tuneTo(int p0, int p2)
     showParameter(lbP0, "P0", P0);
     showParameter(lbP2, "P2", P2);
     addCurve(series);
-    //: a screen reader's announcement after both parameters were set at once, "P0 20, P2 11"
-    announce(this, tr("P0 %1, P2 %2").arg(P0).arg(P2));
 }
 
 void TForm1::showParameter(QLabel *label, std::string_view name, int value)

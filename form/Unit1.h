@@ -46,8 +46,9 @@ public:
     void sbP2plusClick(QObject *Sender);
     void sbP2minusClick(QObject *Sender);
 
-    // Steps P0 and P2 to the given values with the buttons' step operations, then relabels,
-    // sweeps and announces once, as one press does (the design-point dialog's Apply).
+    // Steps P0 and P2 to the given values with the buttons' step operations, then relabels and
+    // sweeps once, as one press does (the design-point dialog's Apply). It says nothing: the
+    // tool that tunes says what it did (an undo, a design point).
     void tuneTo(int p0, int p2);
 
 signals:

@@ -229,17 +229,49 @@ QAccessibleInterface *qorAccessible(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Qt reports a window's activation anew while a popup menu of its own opens (the menu takes Qt's
+// focus, and the window its activation back), and Orca then says "QOR frame" over the menu's
+// first entry and shows the frame in braille while the menu is open. That report is kept from
+// screen readers while a popup is open; everything else goes on to Qt's bridge, which is where
+// an event goes when no handler is installed.
+void toScreenReaders(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::StateChanged
+        && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active) {
+        const QWidget *popup = QApplication::activePopupWidget();
+        auto *window = qobject_cast<QWidget *>(event->object());
+        if (popup && window && window != popup && window->isWindow())
+            return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(toScreenReaders);
+}
+
 }  // namespace
 
 void installAccessibility()
 {
     QAccessible::installFactory(qorAccessible);   // a factory already there is not added twice
+    QAccessible::installUpdateHandler(toScreenReaders);
 }
 
 void announce(QWidget *window, const QString &text)
 {
+    window->setProperty("lastAnnouncement", text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement: said as what it is ("P0 21", no role before it), and brailled
+    QAccessibleAnnouncementEvent event(window, text);
+    QAccessible::updateAccessibility(&event);
+#else
     if (auto *form = dynamic_cast<FormAccessible *>(QAccessible::queryAccessibleInterface(window)))
         form->notice()->say(text);
+#endif
+}
+
+QString lastAnnouncement(const QWidget *window)
+{
+    return window->property("lastAnnouncement").toString();
 }
 
 void labelChanged(QLabel *label)

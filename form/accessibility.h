@@ -18,8 +18,11 @@ class QWidget;
 // Registers the interfaces above; call once, before the window is created.
 void installAccessibility();
 
-// Says `text` through the notice of `window` (a form made with the interfaces above).
+// Says `text` to screen readers, from `window` (a form made with the interfaces above): with Qt
+// 6.8 and later as Qt's own announcement, with an older Qt through the window's notice.
 void announce(QWidget *window, const QString &text);
+// What announce() said last from `window`, however it was sent (empty before the first).
+QString lastAnnouncement(const QWidget *window);
 
 // `text` as a screen reader should say it: the Cyrillic names Тул and Тко in the user's
 // language's letters ("Tul", "Tko" in English and German), which a voice reads as words rather

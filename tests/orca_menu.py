@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """What Orca says of the tuning aids, worked by keyboard as a screen-reader user would: the
 chart's menu opened with Shift+F10 and walked with Down (every command in order), the curve kept
-with its key and forgotten from the menu, "Keys and mouse" opened with F1, Save and Print saying
+with its key and forgotten from the menu, every announcement after the menu spoken
+and brailled with its text, the values window's columns named on entry, undo and redo saying what
+they did (and that there is nothing to do), "Keys and mouse" opened with F1, Save and Print saying
 how they went, and the design point dialog speaking its errors and answers; in German and
 Russian, the same tasks, and braille holding the current value after a press. Speech is caught as in
 orca_speech.py. Run under dbus-run-session:
@@ -21,9 +23,13 @@ CYRILLIC = set(chr(c) for c in range(0x400, 0x500))
 # A walk in German or Russian (QOR_SPEECH_LOCALE): per step, what is done and a text Orca says
 # then in that language. Done: keys; None, the main window focused; a title (a pattern), that
 # window focused; ("type", text), text typed, nothing waited for; "braille", nothing done, the
-# text checked on the braille line that comes back after the last press's announcement.
+# text checked on the braille line that comes back after the last press's announcement. A fourth
+# element, where there is one: a word that must not be said meanwhile.
 LanguageWalks = {
-    "de": [("start", None, "P0=20"), ("Tab", ["Tab"], "P0=20"), ("Return", ["Return"], "P0 21"),
+    "de": [("start", None, "P0=20"), ("Shift+F10 first", ["shift+F10"], "Strg+C"),
+           ("Down in the menu", ["Down"], "Strg+S", "Rahmen"), ("Escape", ["Escape"], "Verringert P0 um eins"),
+           ("Menu", ["Menu"], "Strg+C"), ("Escape at once", ["Escape"], "Verringert P0 um eins"),
+           ("Tab", ["Tab"], "P0=20"), ("Return", ["Return"], "P0 21"),
            ("Return again", ["Return"], "P0 22"), ("braille after the announcement", "braille", "P0=22"),
            ("Shift+F10", ["shift+F10"], "Strg+C"), ("Escape", ["Escape"], "Escape"),
            ("Ctrl+Plus", ["ctrl+plus"], "Tko 25 bis 75"), ("Home", ["Home"], "Ansicht zurückgesetzt"),
@@ -37,8 +43,18 @@ LanguageWalks = {
            ("save dialog", "Kurve speichern", "qor-P0-22-P2-12.png"), ("a name", ("type", "kurve.csv"), None),
            ("Return", ["Return"], "Gespeichert: kurve.csv"),
            ("main window", None, "P0=22"), ("Ctrl+P", ["ctrl+p"], None), ("print dialog", "Drucken", "Drucken"),
-           ("Return", ["Return"], "Kurve gedruckt")],
-    "ru": [("start", None, "P0=20"), ("Tab", ["Tab"], "P0=20"), ("Return", ["Return"], "P0 21"),
+           ("Return", ["Return"], "Kurve gedruckt"),
+           ("main window", None, "P0=22"),
+           ("Ctrl+Z", ["ctrl+z"], "Rückgängig gemacht: Auslegungspunkt"),
+           ("Ctrl+Z again", ["ctrl+z"], "Rückgängig gemacht: P0 erhöhen"),
+           ("Ctrl+Z with nothing to undo", ["ctrl+z"], "Nichts rückgängig zu machen"),
+           ("Ctrl+Shift+Z", ["ctrl+shift+z"], "Wiederholt: P0 erhöhen"),
+           ("Ctrl+Y", ["ctrl+y"], "Wiederholt: Auslegungspunkt"),
+           ("Ctrl+Y with nothing to redo", ["ctrl+y"], "Nichts zu wiederholen")],
+    "ru": [("start", None, "P0=20"), ("Shift+F10 first", ["shift+F10"], "Ctrl+C"),
+           ("Down in the menu", ["Down"], "Ctrl+S", "рамка"), ("Escape", ["Escape"], "Уменьшает P0 на единицу"),
+           ("Menu", ["Menu"], "Ctrl+C"), ("Escape at once", ["Escape"], "Уменьшает P0 на единицу"),
+           ("Tab", ["Tab"], "P0=20"), ("Return", ["Return"], "P0 21"),
            ("Return again", ["Return"], "P0 22"), ("braille after the announcement", "braille", "P0=22"),
            ("Shift+F10", ["shift+F10"], "Ctrl+C"), ("Escape", ["Escape"], "escape"),
            ("Ctrl+Plus", ["ctrl+plus"], "Тко от 25"), ("Home", ["Home"], "Вид восстановлен"),
@@ -52,7 +68,14 @@ LanguageWalks = {
            ("save dialog", "Сохранение кривой", "qor-P0-22-P2-12.png"), ("a name", ("type", "kurve.csv"), None),
            ("Return", ["Return"], "Сохранено: kurve.csv"),
            ("main window", None, "P0=22"), ("Ctrl+P", ["ctrl+p"], None), ("print dialog", "Печать", "Печать"),
-           ("Return", ["Return"], "Кривая напечатана")],
+           ("Return", ["Return"], "Кривая напечатана"),
+           ("main window", None, "P0=22"),
+           ("Ctrl+Z", ["ctrl+z"], "Отменено: расчётная точка"),
+           ("Ctrl+Z again", ["ctrl+z"], "Отменено: увеличение P0"),
+           ("Ctrl+Z with nothing to undo", ["ctrl+z"], "Нечего отменять"),
+           ("Ctrl+Shift+Z", ["ctrl+shift+z"], "Повторено: увеличение P0"),
+           ("Ctrl+Y", ["ctrl+y"], "Повторено: расчётная точка"),
+           ("Ctrl+Y with nothing to redo", ["ctrl+y"], "Нечего повторять")],
 }
 
 
@@ -73,7 +96,7 @@ def run_language(session, out, language):
     for old in (os.path.join(out, "kurve.csv"), os.path.join(out, "home", "qor-P0-22-P2-12.pdf")):
         if os.path.exists(old):
             os.remove(old)
-    for title, action, expected in LanguageWalks[language]:
+    for title, action, expected, *unsaid in LanguageWalks[language]:
         if action == "braille":
             # the announcement flashes on the braille display; the focused line that comes back
             # after it holds the value now
@@ -99,6 +122,8 @@ def run_language(session, out, language):
         transcript.write("%s: %s\n" % (title, " | ".join(heard or spoken()[before:])))
         transcript.flush()
         check(heard is not None, "%s: Orca says %r (it said %s)" % (title, expected, spoken()[before:]))
+        for word in unsaid:
+            check(not any(word in t for t in spoken()[before:]), "%s: Orca says nothing of %r" % (title, word))
     check(wait_for(lambda: os.path.exists(os.path.join(out, "kurve.csv"))), "kurve.csv was saved")
     check(wait_for(lambda: os.path.exists(os.path.join(out, "home", "qor-P0-22-P2-12.pdf"))),
           "the curve was printed to a file")
@@ -134,6 +159,12 @@ def run(session, out):
         print("%s: Orca said %s" % (title, text), flush=True)
         return check(heard is not None, "%s: Orca says %r" % (title, expected))
 
+    def braille_shows(title, text):
+        """Waits until the braille display has shown a line holding `text` (an announcement's)."""
+        lines = lambda: re.findall(r"BRAILLE LINE:  '(.*)'", orca_debug(out))
+        shown = wait_for(lambda: any(text in line for line in lines()), OrcaWait)
+        return check(shown, "%s: braille shows %r (its last lines: %s)" % (title, text, lines()[-3:]))
+
     if not step("start", None, ["Lowers P0 by one"]):
         return
     started = len(spoken())
@@ -152,6 +183,11 @@ def run(session, out):
     menu_said = " ".join(said for said in spoken()[started:] if "=(((P0-" not in said)
     check(not any(c in CYRILLIC for c in menu_said), "nothing said of the menu holds a Cyrillic letter")
     step("Ctrl+K", ["ctrl+k"], ["Curve kept: P0 20, P2 10"])
+    braille_shows("Ctrl+K", "Curve kept: P0 20, P2 10")
+    # the values window's table names its columns once, as it takes the focus
+    step("Ctrl+T", ["ctrl+t"], ["Tul, Tko, kept: P0=20, P2=10", "-40."])
+    step("Escape", ["Escape"], ["escape"])
+    step("main window again", None, ["Lowers P0 by one"])
     # Up from the top wraps round to the end: "Keys and mouse", "Type P0 and P2", "Design point",
     # then the kept curve (keeping changed no value: nothing to undo)
     step("Shift+F10 and Up four times", ["shift+F10", "Up", "Up", "Up", "Up"], ["Forget the kept curve"])
@@ -211,6 +247,7 @@ def run(session, out):
     started = len(spoken())
     step("Ctrl+D", "Design point", ["Outdoor temperature Tul"])
     step("Tul 30, Tab, Tko 59", ["3", "0", "Tab", "5", "9"], ["Tul must be from"])
+    braille_shows("Tul 30", "Tul must be from")
     step("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], ["Nearest: P0 20, P2 13"])
     step("Tab", ["Tab"], ["Wanted Tko"])
     step("Tab to the check box", ["Tab"], ["Fit P0 too"])
@@ -219,6 +256,13 @@ def run(session, out):
     step("Return", ["Return"], ["P0 20, P2 13"])
     dialog_said = " ".join(said for said in spoken()[started:] if "=(((P0-" not in said)
     check(not any(c in CYRILLIC for c in dialog_said), "nothing said of the dialog holds a Cyrillic letter")
+
+    # undo and redo say what they did, and that there is nothing to do where there is nothing
+    step("main window again", None, ["Lowers P0 by one"])
+    step("Ctrl+Z", ["ctrl+z"], ["Undone: design point.", "P0 20, P2 10"])
+    step("Ctrl+Z again", ["ctrl+z"], ["Nothing to undo"])
+    step("Ctrl+Shift+Z", ["ctrl+shift+z"], ["Redone: design point.", "P0 20, P2 13"])
+    step("Ctrl+Y", ["ctrl+y"], ["Nothing to redo"])
 
 
 if __name__ == "__main__":

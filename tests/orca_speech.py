@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""What Orca, Debian's screen reader, says while a user works the window by keyboard: Start, Tab,
-Return, Tab, Return, then flat review of the current line; and what its braille display shows
+"""What Orca, Debian's screen reader, says while a user works the window by keyboard: Start, the
+chart's menu opened and closed (Shift+F10, Escape, Menu, Escape), Tab, Return, Tab, Return, then
+flat review of the current line; and what its braille display shows
 after each press. What it says is taken from the speech server, a silent one of our own that
 writes each utterance to said.txt, after each key; what braille shows, from Orca's debug file
 (written a line at a time here; no braille device needed).
@@ -128,8 +129,9 @@ def run(session, out):
     spoken = start_orca(session, out)
     transcript = open(os.path.join(out, "orca-said.txt"), "w", encoding="utf-8")
 
-    def step(title, keys, expected):
-        """Presses keys (none: focuses the window), then waits for `expected` in what Orca says."""
+    def step(title, keys, expected, unsaid=None):
+        """Presses keys (none: focuses the window), then waits for `expected` in what Orca says;
+        `unsaid`: a word that must not be said meanwhile."""
         before = len(spoken())
         if keys:
             session.key(*keys)
@@ -141,14 +143,30 @@ def run(session, out):
         transcript.write("%s: %s\n" % (title, " | ".join(said)))
         transcript.flush()
         print("%s: Orca said %s" % (title, said), flush=True)
+        if unsaid is not None:
+            check(not any(unsaid in t for t in said), "%s: Orca says nothing of %r (%s)" % (title, unsaid, said))
         return check(heard is not None, "%s: Orca says %r" % (title, expected))
 
     # each step waits for the last thing Orca says after that key
     if not step("start", None, "Lowers P0 by one, down to 0, and redraws the curve"):
         return
+    # The chart's menu opened and closed before any press, as a new user tries the keys: it opens
+    # on its first entry, with nothing said of the window behind it while it is open (the
+    # window's activation reported during the menu was "frame" after "Copy", before the next
+    # entry), Escape says the focused button, every time, also without a move in the menu, and
+    # so does the next opening; every announcement after it keeps its text (the notice shown
+    # while Orca still held its label for hidden was "notification" alone, for good).
+    step("Shift+F10", ["shift+F10"], "Copy")
+    step("Down in the menu", ["Down"], "Save", unsaid="frame")
+    step("Escape from the menu", ["Escape"], "Lowers P0 by one, down to 0, and redraws the curve")
+    step("Menu", ["Menu"], "Copy")
+    step("Escape at once", ["Escape"], "Lowers P0 by one, down to 0, and redraws the curve")
     step("Tab", ["Tab"], "Raises P0 by one, up to 50, and redraws the curve")
-    # "notification", then its text (a label in it, so that braille shows it too)
+    # the announcement with its text: "notification P0 21" with Qt's notice, "P0 21" alone where
+    # Qt sends an announcement (6.8); a label in the notice, so that braille shows it too
     step("Return", ["Return"], "P0 21")
+    if qt_announces(session):
+        check(not any("notification" in t for t in spoken()), "Qt's announcements are said without \"notification\"")
     step("Return again", ["Return"], "P0 22")
     # the announcement flashes on the braille display; when it ends (5 s), the focused line comes
     # back, and holds the value now, not the one from when the button took the focus
@@ -170,6 +188,13 @@ def run(session, out):
     print("braille after each Return, until the next key: %s" % shown, flush=True)
     check(len(shown) == 3 and shown[0] == "P0 21" and "P0=22" in (shown[1] or "") and shown[2] == "P2 11",
           "braille shows the new value after each press, until the next key")
+
+
+def qt_announces(session):
+    """Whether the program's Qt sends announcements of its own (Qt 6.8 and later), as its bridge
+    to AT-SPI reports its version; an older Qt's are a notice shown anew."""
+    version = session.application().get_toolkit_version()
+    return tuple(int(n) for n in version.split(".")[:2]) >= (6, 8)
 
 
 def braille_presses(text, key):

@@ -5,6 +5,7 @@
 #include "chart/TChart.h"
 #include "curve/curve.h"
 #include "form/Unit1.h"
+#include "form/accessibility.h"
 #include "tools/tools.h"
 
 #include <QAccessible>
@@ -31,13 +32,6 @@ inline std::unique_ptr<TForm1> showDesignedForm(curve::StartValues start = {})
     return form;
 }
 
-// The text of the window's last announcement (the notice's label).
-inline QString lastAnnouncement(QWidget *form)
-{
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form);
-    QAccessibleInterface *notice = window->child(window->childCount() - 1);
-    return notice && notice->childCount() ? notice->child(0)->text(QAccessible::Name) : QString();
-}
 
 // The points the series must hold for p0 and p2: the sweep's samples ordered by Tko, samples of
 // equal Tko in the order they were swept (the series inserts after equal X).

@@ -30,6 +30,7 @@ QString textOf(QWidget *widget, QAccessible::Text what)
     return iface ? iface->text(what) : QStringLiteral("<no interface>");
 }
 
+
 }  // namespace
 
 class TestAccess : public FormSuite
@@ -224,16 +225,21 @@ void TestAccess::pressAnnouncesTheValue()
     QCOMPARE(window->indexOfChild(notice), window->childCount() - 1);
     QCOMPARE(notice->parent(), window);
     QVERIFY(notice->state().invisible);
-    // after each press it says the value (the show events a screen reader hears need a running
-    // AT-SPI bridge: atspi_tree.py listens to them)
+    // after each press it says the value (atspi_tree.py and the Orca walks hear it over AT-SPI)
     b->setFocus();
-    QStringList notices;
+    QStringList announced, notices;
     for (int i = 0; i < presses; ++i) {
         QTest::keyClick(b, Qt::Key_Return);
+        announced << lastAnnouncement(form.get());
         notices << notice->child(0)->text(QAccessible::Name);   // its text, a label, for braille
-        QVERIFY(!notice->state().invisible);
     }
+    QCOMPARE(announced, said);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // said through the notice, shown with its label (Qt 6.8 and later send the text itself)
     QCOMPARE(notices, said);
+    QVERIFY(!notice->state().invisible);
+    QVERIFY(!notice->child(0)->state().invisible);
+#endif
     // the button keeps its own description
     QCOMPARE(textOf(b, QAccessible::Description), help);
 }

@@ -246,6 +246,9 @@ void TestHistory::everyChangeIsOneStep()
     QVERIFY(!undo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     const QString before = form->Chart1->tableText();
+    // the redo key with nothing to redo is answered, not met with silence
+    QTest::keyClick(form->sbP0minus, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(lastAnnouncement(form.get()), QStringLiteral("Nothing to redo"));
 
     if (change == u"design point")
         applyDesignPoint(*form, "-14", "60");
@@ -259,8 +262,11 @@ void TestHistory::everyChangeIsOneStep()
     QTRY_VERIFY(undo->isEnabled());
     QCOMPARE(undo->text(), undoText);
 
-    // Ctrl+Z from the focused button: the values, the labels and the curve of before
+    // Ctrl+Z from the focused button: the values, the labels and the curve of before, and it
+    // says what it undid
+    const QString step = undoText.mid(QStringLiteral("&Undo ").size());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lastAnnouncement(form.get()), QStringLiteral("Undone: %1. P0 20, P2 10").arg(step));
     QCOMPARE(Unit1::P0, 20);
     QCOMPARE(Unit1::P2, 10);
     QCOMPARE(form->lbP0->text(), QStringLiteral("P0=20"));
@@ -271,6 +277,7 @@ void TestHistory::everyChangeIsOneStep()
     // both redo keys take it again
     for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         QTest::keySequence(QApplication::focusWidget(), key);
+        QCOMPARE(lastAnnouncement(form.get()), QStringLiteral("Redone: %1. P0 %2, P2 %3").arg(step).arg(p0).arg(p2));
         QCOMPARE(Unit1::P0, p0);
         QCOMPARE(Unit1::P2, p2);
         QCOMPARE(form->Chart1->tableText(), after);
@@ -281,6 +288,11 @@ void TestHistory::everyChangeIsOneStep()
     QTest::qWait(0);
     QCoreApplication::processEvents();
     QVERIFY(!undo->isEnabled());
+    form->activateWindow();   // (the dialogs' rows closed a window of their own)
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->sbP0minus, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lastAnnouncement(form.get()), QStringLiteral("Nothing to undo"));
+    QCOMPARE(Unit1::P0, 20);
 }
 
 // Keeping and forgetting a curve changes no value: nothing to undo.
@@ -309,7 +321,7 @@ void TestHistory::undoTunesAsAPress()
     QCOMPARE(paints, 1);
     QCOMPARE(Unit1::P2, 10);
     QCOMPARE(form->lbP2->text(), QStringLiteral("P2=10"));
-    QCOMPARE(lastAnnouncement(form.get()), QStringLiteral("P0 21, P2 10"));
+    QCOMPARE(lastAnnouncement(form.get()), QStringLiteral("Undone: raise P2. P0 21, P2 10"));
     QTRY_COMPARE(undo->text(), QStringLiteral("&Undo raise P0"));
     undo->trigger();
     QCOMPARE(Unit1::P0, 20);

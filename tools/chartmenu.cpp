@@ -5,10 +5,12 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -129,9 +131,45 @@ void chooseFirstWhenActive(QMenu *menu)
         new ChooseFirst(menu);
 }
 
+// Closed without a command (Escape, a click elsewhere), the menu leaves the focus where it was,
+// and Qt says nothing of it: a screen reader kept the menu's entry as its focus, said nothing on
+// Escape, and took the next opening's first entry for no change. The focused widget is said
+// anew. (A command chosen says what it did, and a dialog it opens takes the focus itself.)
+class FocusAfterMenu : public QObject
+{
+public:
+    FocusAfterMenu(QWidget &form, QMenu *menu) : QObject(menu), m_form(form), m_menu(menu)
+    {
+        setObjectName(QStringLiteral("focusAfterMenu"));
+        connect(menu, &QMenu::triggered, this, [this] { m_commandRun = true; });
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {   // once a command chosen has run
+                QWidget *focus = QApplication::focusWidget();
+                if (!m_commandRun && !m_menu->isVisible() && focus && focus->window() == &m_form) {
+                    QAccessibleEvent said(focus, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&said);
+                }
+            });
+        });
+    }
+
+    void opening() { m_commandRun = false; }
+
+private:
+    QWidget &m_form;
+    QMenu *m_menu;
+    bool m_commandRun = false;
+};
+
 QMenu *popUp(QWidget &form, QPoint globalPos)
 {
     QMenu *menu = makeChartMenu(form);
+    // (found by its name: to findChild, a class without a meta-object of its own is any QObject)
+    auto *focus = static_cast<FocusAfterMenu *>(
+        menu->findChild<QObject *>(QStringLiteral("focusAfterMenu"), Qt::FindDirectChildrenOnly));
+    if (!focus)
+        focus = new FocusAfterMenu(form, menu);
+    focus->opening();
     menu->popup(globalPos);
     return menu;
 }
@@ -191,5 +229,6 @@ void addChartMenu(TForm1 &form)
         TChart *chart = form.Chart1;
         QMenu *menu = popUp(form, chart->mapToGlobal(chart->rect().center()));
         chooseFirstWhenActive(menu);
+        return Said();   // the menu speaks for itself
     });
 }

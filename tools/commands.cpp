@@ -1,7 +1,10 @@
 #include "tools/commands.h"
 
+#include "form/accessibility.h"
+
 #include <QAction>
 #include <QCoreApplication>
+#include <QShortcut>
 #include <QWidget>
 
 namespace {
@@ -135,17 +138,33 @@ const Commands *Commands::find(const QWidget &window)
     return window.findChild<Commands *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QAction *Commands::add(Command command, std::function<void()> run)
+QAction *Commands::add(Command command, std::function<Said()> run, std::function<Said()> unavailable)
 {
     const CommandInfo &info = commandInfo(command);
     auto *action = new QAction(commandText(command), &m_window);
     action->setObjectName(QLatin1String(info.objectName));
     action->setShortcuts(info.keys());
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, &m_window, std::move(run));
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] { say(run()); });
     m_window.addAction(action);
     m_actions[std::size_t(command)] = action;
+    if (unavailable) {
+        // A disabled action's keys are no shortcut at all; these take them meanwhile.
+        for (const QKeySequence &key : action->shortcuts()) {
+            auto *shortcut = new QShortcut(key, &m_window);
+            shortcut->setContext(Qt::WindowShortcut);
+            shortcut->setEnabled(!action->isEnabled());
+            connect(shortcut, &QShortcut::activated, this, [this, unavailable] { say(unavailable()); });
+            connect(action, &QAction::enabledChanged, shortcut, [shortcut](bool enabled) { shortcut->setEnabled(!enabled); });
+        }
+    }
     return action;
+}
+
+void Commands::say(const Said &said) const
+{
+    if (!said.isEmpty())
+        announce(&m_window, said);
 }
 
 QAction *Commands::action(Command command) const

@@ -41,8 +41,13 @@ const CommandInfo &commandInfo(Command command);
 // The command's text in the user's language, with its mnemonic.
 QString commandText(Command command);
 
+// What a command's run did, to be said to a screen reader user ("Curve kept: P0 20, P2 10"); empty
+// when it says nothing then (a dialog it opened speaks for itself, a cancelled Save).
+using Said = QString;
+
 // A window's commands: each made once, from the list, as an action of the window (so its keys
-// work wherever the window's focus is).
+// work wherever the window's focus is). What a command says is announced here, in one place
+// (form/accessibility.h's announce).
 class Commands : public QObject
 {
     Q_OBJECT
@@ -51,8 +56,14 @@ public:
     static Commands &of(QWidget &window);
     static const Commands *find(const QWidget &window);
 
-    // Makes the command's action with its text and keys; `run` is what it does.
-    QAction *add(Command command, std::function<void()> run);
+    // Makes the command's action with its text and keys; `run` is what it does, and returns
+    // what to say. `unavailable`, where given, answers the command's keys while its action is
+    // disabled (the menu shows it greyed), so that a key is never met with silence: "Nothing
+    // to undo".
+    QAction *add(Command command, std::function<Said()> run, std::function<Said()> unavailable = {});
+    // Says what a command's dialog or window has to say after its run has returned: a dialog's
+    // answer, the values window's copy key.
+    void say(const Said &said) const;
     // The command's action; null before add() or once deleted.
     QAction *action(Command command) const;
 

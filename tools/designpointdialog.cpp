@@ -275,11 +275,12 @@ void addDesignPointAction(TForm1 &form)
             //: an undo step: the design point's answer applied, "Undo design point"
             const QString step = DesignPointDialog::tr("design point");
             if (const auto answer = dialog->answer())
-                TuningHistory::of(form)->tune(answer->P0, answer->P2, step);
+                Commands::of(form).say(TuningHistory::of(form)->tune(answer->P0, answer->P2, step));
         });
         QObject::connect(dialog, &QDialog::rejected, &marks, &DesignPointMarks::clear);
         dialog->adjustSize();
         placeBeside(*dialog, form);   // the points and the preview stay in sight
         dialog->open();
+        return Said();   // the dialog speaks for itself
     });
 }

@@ -21,7 +21,10 @@ DesignPointMarks &DesignPointMarks::of(TForm1 &form)
     if (auto *marks = form.findChild<DesignPointMarks *>(QString(), Qt::FindDirectChildrenOnly))
         return *marks;
     auto *marks = new DesignPointMarks(form, nullptr);   // the form owns it
-    marks->m_clear = Commands::of(form).add(Command::ClearDesignPoints, [marks] { marks->clear(); });
+    marks->m_clear = Commands::of(form).add(Command::ClearDesignPoints, [marks] {
+        marks->clear();
+        return Said();   // the marks go; nothing else changed
+    });
     marks->m_clear->setVisible(false);
     return *marks;
 }

@@ -3,7 +3,6 @@
 #include "chart/TFastLineSeries.h"
 #include "chart/tcolor.h"
 #include "form/Unit1.h"
-#include "form/accessibility.h"
 #include "tools/commands.h"
 
 #include <QAction>
@@ -35,15 +34,14 @@ void setKeepText(QAction *action, bool kept)
     action->setText(kept ? KeptCurve::tr("&Forget the kept curve") : commandText(Command::Keep));
 }
 
-void keepOrForget(TForm1 &form, QAction *action)
+Said keepOrForget(TForm1 &form, QAction *action)
 {
     TFastLineSeries *kept = keptSeries(form);
     if (kept && kept->count() > 0) {
         kept->clear();
         setKeepText(action, false);
         //: a screen reader's announcement after the kept curve was removed
-        announce(&form, KeptCurve::tr("Kept curve forgotten"));
-        return;
+        return KeptCurve::tr("Kept curve forgotten");
     }
     if (!kept) {
         kept = form.Chart1->addSeries(std::make_unique<TFastLineSeries>());
@@ -62,7 +60,7 @@ void keepOrForget(TForm1 &form, QAction *action)
         kept->addXY(p.x, p.y, p.label, p.color);
     setKeepText(action, true);
     //: a screen reader's announcement after the current curve was kept, with the parameters
-    announce(&form, KeptCurve::tr("Curve kept: P0 %1, P2 %2").arg(Unit1::P0).arg(Unit1::P2));
+    return KeptCurve::tr("Curve kept: P0 %1, P2 %2").arg(Unit1::P0).arg(Unit1::P2);
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ TFastLineSeries *keptSeries(const TForm1 &form)
 void addKeepAction(TForm1 &form)
 {
     auto action = std::make_shared<QAction *>();
-    *action = Commands::of(form).add(Command::Keep, [&form, action] { keepOrForget(form, *action); });
+    *action = Commands::of(form).add(Command::Keep, [&form, action] { return keepOrForget(form, *action); });
 }
 
 #include "keptcurve.moc"

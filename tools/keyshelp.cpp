@@ -105,5 +105,6 @@ void addHelpAction(TForm1 &form)
         help->show();
         help->raise();
         help->activateWindow();
+        return Said();   // the window speaks for itself
     });
 }

@@ -2,7 +2,6 @@
 
 #include "chart/TFastLineSeries.h"
 #include "form/Unit1.h"
-#include "form/accessibility.h"
 #include "tools/chartfile.h"
 #include "tools/commands.h"
 #include "io/filewrite.h"
@@ -19,6 +18,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -44,12 +44,23 @@ QList<FileChoice> fileChoices()
             {ChartFileType::Csv, QCoreApplication::translate("SaveAndPrint", "Table, comma-separated (*.csv)"), QStringLiteral("csv")}};
 }
 
+// A warning box over the form, shown once what was said of the failure has been said: the box
+// comes after it, as it would after a sound.
+void warnAfterSaying(TForm1 &form, const QString &text, const QString &why)
+{
+    QTimer::singleShot(0, &form, [&form, text, why] {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, &form);
+        box.setInformativeText(why);
+        box.exec();
+    });
+}
+
 QString curveName()
 {
     return QStringLiteral("qor-P0-%1-P2-%2").arg(Unit1::P0).arg(Unit1::P2);
 }
 
-void save(TForm1 &form)
+Said save(TForm1 &form)
 {
     const QList<FileChoice> choices = fileChoices();
     QStringList filters;
@@ -69,7 +80,7 @@ void save(TForm1 &form)
                 dialog.setDefaultSuffix(choice.suffix);
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return {};
 
     const QString fileName = dialog.selectedFiles().first();
     // The name's own extension decides; a name without a known one takes the chosen type.
@@ -85,14 +96,11 @@ void save(TForm1 &form)
     const QString saved = QCoreApplication::translate("SaveAndPrint", "Saved %1").arg(QFileInfo(fileName).fileName());
     //: said by a screen reader after a failed save; %1 the reason
     const QString failed = QCoreApplication::translate("SaveAndPrint", "Not saved: %1").arg(error);
-    announce(&form, error.isEmpty() ? saved : failed);
-    if (!error.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                        //: a message box after a failed save; the reason follows below it
-                        QCoreApplication::translate("SaveAndPrint", "The curve was not saved."), QMessageBox::Ok, &form);
-        box.setInformativeText(error);
-        box.exec();
-    }
+    if (error.isEmpty())
+        return saved;
+    //: a message box after a failed save; the reason follows below it
+    warnAfterSaying(form, QCoreApplication::translate("SaveAndPrint", "The curve was not saved."), error);
+    return failed;
 }
 
 // The least room kept between the page's edge and what is printed: within what printers can
@@ -140,27 +148,24 @@ void paintPage(QPainter &p, const QRect &page, TForm1 &form)
     chart.paintOn(p);
 }
 
-void printed(TForm1 &form)
+Said printed()
 {
     //: said by a screen reader once the chart went to the printer
-    announce(&form, QCoreApplication::translate("SaveAndPrint", "Curve printed"));
+    return QCoreApplication::translate("SaveAndPrint", "Curve printed");
 }
 
-void notPrinted(TForm1 &form, const QString &why)
+Said notPrinted(TForm1 &form, const QString &why)
 {
+    //: a message box after a failed print; the reason follows below it
+    warnAfterSaying(form, QCoreApplication::translate("SaveAndPrint", "The curve was not printed."), why);
     //: said by a screen reader when the printer failed while printing
-    announce(&form, QCoreApplication::translate("SaveAndPrint", "Not printed completely"));
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                    //: a message box after a failed print; the reason follows below it
-                    QCoreApplication::translate("SaveAndPrint", "The curve was not printed."), QMessageBox::Ok, &form);
-    box.setInformativeText(why);
-    box.exec();
+    return QCoreApplication::translate("SaveAndPrint", "Not printed completely");
 }
 
 // Qt's PDF printer writes the file itself and takes a failed write for success, leaving part of
 // a file: the page is made in memory instead and written as Save writes a file, whole or not at
 // all, a failure said.
-void printToFile(TForm1 &form, const QPrinter &printer)
+Said printToFile(TForm1 &form, const QPrinter &printer)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -175,13 +180,10 @@ void printToFile(TForm1 &form, const QPrinter &printer)
         paintPage(p, QRect(0, 0, pdf.width(), pdf.height()), form);
     }
     const QString error = writeFileBytes(printer.outputFileName(), bytes, PipeReader::Required);
-    if (!error.isEmpty())
-        notPrinted(form, error);
-    else
-        printed(form);
+    return error.isEmpty() ? printed() : notPrinted(form, error);
 }
 
-void print(TForm1 &form)
+Said print(TForm1 &form)
 {
     QPrinter printer;
     printer.setDocName(curveName());
@@ -189,25 +191,20 @@ void print(TForm1 &form)
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, &form);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return {};
     keepWithinPrintableArea(printer);
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        printToFile(form, printer);
-        return;
-    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToFile(form, printer);
     // to a printer (the print system reports its own failures)
     QPainter p;
-    if (!p.begin(&printer)) {
+    if (!p.begin(&printer))
         //: why the curve was not printed
-        notPrinted(form, QCoreApplication::translate("SaveAndPrint", "The printer could not be started."));
-        return;
-    }
+        return notPrinted(form, QCoreApplication::translate("SaveAndPrint", "The printer could not be started."));
     paintPage(p, QRect(0, 0, printer.width(), printer.height()), form);
     if (!p.end() || printer.printerState() == QPrinter::Error)
         //: why the curve was not printed
-        notPrinted(form, QCoreApplication::translate("SaveAndPrint", "The printer failed while printing."));
-    else
-        printed(form);
+        return notPrinted(form, QCoreApplication::translate("SaveAndPrint", "The printer failed while printing."));
+    return printed();
 }
 
 }  // namespace
@@ -215,6 +212,6 @@ void print(TForm1 &form)
 void addSaveAndPrint(TForm1 &form)
 {
     Commands &commands = Commands::of(form);
-    commands.add(Command::Save, [&form] { save(form); });
-    commands.add(Command::Print, [&form] { print(form); });
+    commands.add(Command::Save, [&form] { return save(form); });
+    commands.add(Command::Print, [&form] { return print(form); });
 }

@@ -1,6 +1,7 @@
 #include "tools/private/spokenresult.h"
 
 #include "form/accessibility.h"
+#include "tools/commands.h"
 
 #include <QTimer>
 
@@ -30,5 +31,5 @@ void SpokenResult::sayNow()
 {
     m_pause->stop();
     if (!accessibleName().isEmpty())
-        announce(m_speaker, accessibleName());
+        Commands::of(*m_speaker).say(accessibleName());
 }

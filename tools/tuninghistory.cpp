@@ -16,6 +16,13 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(TuningHistory)
 };
 
+// The values after a change of both, as a screen reader says them.
+QString valuesSaid()
+{
+    //: a screen reader's announcement after both parameters were set at once, "P0 20, P2 11"
+    return QCoreApplication::translate("TForm1", "P0 %1, P2 %2").arg(Unit1::P0).arg(Unit1::P2);
+}
+
 }  // namespace
 
 // One change of P0/P2; made after the change happened, so its first redo does nothing.
@@ -91,11 +98,12 @@ TuningHistory::TuningHistory(TForm1 &form)
     connect(&form, &TForm1::curveChanged, this, &TuningHistory::record);
 }
 
-void TuningHistory::tune(int p0, int p2, const QString &name)
+QString TuningHistory::tune(int p0, int p2, const QString &name)
 {
     m_nextName = name;
     m_form.tuneTo(p0, p2);
     record();   // now, not when the chart says so: the name belongs to this change
+    return valuesSaid();
 }
 
 void TuningHistory::record()
@@ -121,8 +129,26 @@ void addUndoActions(TForm1 &form)
     auto *history = new TuningHistory(form);
     QUndoStack *stack = history->stack();
     Commands &commands = Commands::of(form);
-    QAction *undo = commands.add(Command::Undo, [stack] { stack->undo(); });
-    QAction *redo = commands.add(Command::Redo, [stack] { stack->redo(); });
+    QAction *undo = commands.add(
+        Command::Undo,
+        [stack] {
+            const QString step = stack->undoText();
+            stack->undo();
+            //: said after an undo: the step undone, then the values now, "Undone: raise P0. P0 20, P2 10"
+            return Texts::tr("Undone: %1. %2").arg(step, valuesSaid());
+        },
+        //: said when the undo key finds nothing to undo
+        [] { return Texts::tr("Nothing to undo"); });
+    QAction *redo = commands.add(
+        Command::Redo,
+        [stack] {
+            const QString step = stack->redoText();
+            stack->redo();
+            //: said after a redo: the step taken again, then the values now, "Redone: raise P0. P0 21, P2 10"
+            return Texts::tr("Redone: %1. %2").arg(step, valuesSaid());
+        },
+        //: said when the redo key finds nothing to redo
+        [] { return Texts::tr("Nothing to redo"); });
     const auto name = [stack, undo, redo] {
         undo->setEnabled(stack->canUndo());
         redo->setEnabled(stack->canRedo());

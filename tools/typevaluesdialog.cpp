@@ -102,8 +102,9 @@ void addTypeValuesAction(TForm1 &form)
             if (!typed)
                 return;
             //: an undo step: P0 and P2 typed in, "Undo typed values"
-            TuningHistory::of(form)->tune(typed->p0, typed->p2, TypeValuesDialog::tr("typed values"));
+            Commands::of(form).say(TuningHistory::of(form)->tune(typed->p0, typed->p2, TypeValuesDialog::tr("typed values")));
         });
         dialog->open();
+        return Said();   // the dialog speaks for itself
     });
 }

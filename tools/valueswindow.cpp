@@ -3,6 +3,7 @@
 #include "chart/TChart.h"
 #include "form/Unit1.h"
 #include "form/accessibility.h"
+#include "tools/commands.h"
 #include "tools/private/curvevalues.h"
 #include "tools/private/placebeside.h"
 
@@ -44,8 +45,6 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setTabKeyNavigation(false);
-    //: the name screen readers give the table of the curve's values
-    m_table->setAccessibleName(tr("Values of the curve"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_shape);
@@ -70,6 +69,17 @@ ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
 void ValuesWindow::refresh()
 {
     m_model->refresh();
+    // The table's name says its columns, once, as the table takes the focus: a screen reader
+    // says a cell's column only when the column changes, so the kept curve's column went
+    // unnamed until Right.
+    QStringList columns;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QVariant spoken = m_model->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole);
+        columns << (spoken.isValid() ? spoken : m_model->headerData(column, Qt::Horizontal)).toString();
+    }
+    //: the name screen readers give the table of the curve's values, with its columns' names:
+    //: "Values of the curve: Tul, Tko, kept: P0=20, P2=10"
+    m_table->setAccessibleName(tr("Values of the curve: %1").arg(columns.join(QStringLiteral(", "))));
     m_shape->setText(m_chart->describe(TChart::Words::Shown));
     // said once, with the window (not also as the table's description), in the spoken titles
     m_shape->setAccessibleName(m_chart->describe(TChart::Words::Spoken));
@@ -138,7 +148,7 @@ bool ValuesWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_table && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
         if (event->type() == QEvent::KeyPress)
-            announce(m_form, valuesCopiedText(copySelection()));
+            Commands::of(*m_form).say(valuesCopiedText(copySelection()));
         event->accept();
         return true;
     }

@@ -2,7 +2,6 @@
 
 #include "chart/TChart.h"
 #include "form/Unit1.h"
-#include "form/accessibility.h"
 #include "form/keystate.h"
 #include "tools/commands.h"
 #include "chart/scale/localenumbers.h"
@@ -83,10 +82,10 @@ void addViewActions(TForm1 &form)
     qApp->installEventFilter(new ScreenReaderKeys(form));   // removed with the form
     Commands &commands = Commands::of(form);
 
-    commands.add(Command::Copy, [&form, chart] {
+    commands.add(Command::Copy, [chart] {
         chart->copyToClipboard();
         const TFastLineSeries *live = chart->series(0);
-        announce(&form, valuesCopiedText(live ? live->count() : 0));
+        return valuesCopiedText(live ? live->count() : 0);
     });
 
     // one window, which follows the curve itself (ValuesWindow)
@@ -97,30 +96,31 @@ void addViewActions(TForm1 &form)
         (*window)->show();
         (*window)->raise();
         (*window)->activateWindow();
+        return Said();   // the window speaks for itself
     });
 
-    commands.add(Command::Restore, [&form, chart] {
+    commands.add(Command::Restore, [chart] {
         chart->restoreView();
         //: said after Home put the chart's axes back as set
-        announce(&form, ViewActions::tr("View restored"));
+        return ViewActions::tr("View restored");
     });
-    const auto zoom = [&form, chart](double factor) {
-        return [&form, chart, factor] {
+    const auto zoom = [chart](double factor) {
+        return [chart, factor] {
             chart->zoomBy(factor);
             //: said after a zoom in by key; %1 the view, "Tul −27.5 to 7.5, Tko 25 to 75"
             const QString in = ViewActions::tr("Zoomed in: %1");
             //: said after a zoom out by key; %1 the view
             const QString out = ViewActions::tr("Zoomed out: %1");
-            announce(&form, (factor > 1 ? in : out).arg(viewText(chart->view())));
+            return (factor > 1 ? in : out).arg(viewText(chart->view()));
         };
     };
     commands.add(Command::ZoomIn, zoom(ZoomStep));
     commands.add(Command::ZoomOut, zoom(1 / ZoomStep));
-    const auto pan = [&form, chart](double fx, double fy) {
-        return [&form, chart, fx, fy] {
+    const auto pan = [chart](double fx, double fy) {
+        return [chart, fx, fy] {
             chart->panBy(fx, fy);
             //: said after the chart's view was moved by a key; %1 the view
-            announce(&form, ViewActions::tr("Moved: %1").arg(viewText(chart->view())));
+            return ViewActions::tr("Moved: %1").arg(viewText(chart->view()));
         };
     };
     commands.add(Command::PanLeft, pan(-PanStep, 0));

@@ -613,11 +613,6 @@ the help window's table, as screen readers name it</extracomment>
     <context>
         <name>ValuesWindow</name>
         <message>
-            <source>Values of the curve</source>
-            <extracomment>the name screen readers give the table of the curve's values</extracomment>
-            <translation>Werte der Kurve</translation>
-        </message>
-        <message>
             <source>1 value copied</source>
             <extracomment>said after the copy keys put one of the curve's values on the clipboard</extracomment>
             <translation>1 Wert kopiert</translation>
@@ -639,6 +634,11 @@ the help window's table, as screen readers name it</extracomment>
             <source>%1; %2</source>
             <extracomment>the values window&apos;s title with the kept curve&apos;s name: &quot;Values: P0=23, P2=10; kept: P0=20, P2=10&quot;</extracomment>
             <translation>%1; %2</translation>
+        </message>
+        <message>
+            <source>Values of the curve: %1</source>
+            <extracomment>the name screen readers give the table of the curve&apos;s values, with its columns&apos; names: &quot;Values of the curve: Tul, Tko, kept: P0=20, P2=10&quot;</extracomment>
+            <translation>Werte der Kurve: %1</translation>
         </message>
     </context>
     <context>
@@ -963,6 +963,26 @@ the help window's table, as screen readers name it</extracomment>
             <source>R&amp;edo %1</source>
             <extracomment>the Redo entry with the step it takes again, &quot;R&amp;edo raise P0&quot;</extracomment>
             <translation>Wieder&amp;holen: %1</translation>
+        </message>
+        <message>
+            <source>Undone: %1. %2</source>
+            <extracomment>said after an undo: the step undone, then the values now, &quot;Undone: raise P0. P0 20, P2 10&quot;</extracomment>
+            <translation>Rückgängig gemacht: %1. %2</translation>
+        </message>
+        <message>
+            <source>Nothing to undo</source>
+            <extracomment>said when the undo key finds nothing to undo</extracomment>
+            <translation>Nichts rückgängig zu machen</translation>
+        </message>
+        <message>
+            <source>Redone: %1. %2</source>
+            <extracomment>said after a redo: the step taken again, then the values now, &quot;Redone: raise P0. P0 21, P2 10&quot;</extracomment>
+            <translation>Wiederholt: %1. %2</translation>
+        </message>
+        <message>
+            <source>Nothing to redo</source>
+            <extracomment>said when the redo key finds nothing to redo</extracomment>
+            <translation>Nichts zu wiederholen</translation>
         </message>
     </context>
     <context>

@@ -73,15 +73,24 @@ public:
 
     const QString &said() const { return m_text; }
 
+    // Hides the notice and its label, if shown, so that the same text is shown, and said, again;
+    // then shows the label and, last, the notice. The label says it is shown itself, before the
+    // notice: a screen reader keeps the states of what it has seen, and one that looked at the
+    // window while the notice was empty (as opening a menu makes Orca do) would otherwise take
+    // the label for hidden from then on, and say and braille the notice without its text.
     void say(const QString &text)
     {
-        if (!m_text.isEmpty()) {   // hidden first, so that the same text is shown, and said, again
-            QAccessibleEvent hide(this, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&hide);
-        }
+        QAccessibleInterface *label = QAccessible::accessibleInterface(m_label);
+        if (!m_text.isEmpty())
+            for (QAccessibleInterface *shown : {static_cast<QAccessibleInterface *>(this), label}) {
+                QAccessibleEvent hide(shown, QAccessible::ObjectHide);
+                QAccessible::updateAccessibility(&hide);
+            }
         m_text = text;
-        QAccessibleEvent show(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&show);
+        for (QAccessibleInterface *shown : {label, static_cast<QAccessibleInterface *>(this)}) {
+            QAccessibleEvent show(shown, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&show);
+        }
     }
 
 private:

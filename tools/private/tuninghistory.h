@@ -24,8 +24,9 @@ public:
 
     explicit TuningHistory(TForm1 &form);
 
-    // Tunes the form to p0/p2 as one press would, recorded as one step called `name`.
-    void tune(int p0, int p2, const QString &name);
+    // Tunes the form to p0/p2 as one press would, recorded as one step called `name`; returns
+    // what to say of it ("P0 20, P2 11").
+    QString tune(int p0, int p2, const QString &name);
 
     QUndoStack *stack() const { return m_stack; }
 
@@ -46,5 +47,6 @@ private:
 };
 
 // Adds Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y) to the form, named after the step they
-// would take ("Undo raise P0").
+// would take ("Undo raise P0"); each says what it did ("Undone: raise P0. P0 20, P2 10"), and its
+// key says "Nothing to undo" where there is nothing.
 void addUndoActions(TForm1 &form);

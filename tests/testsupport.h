@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRgb>
 #include <QTest>
 
@@ -37,6 +39,26 @@ inline QString lastAnnouncement(QWidget *form)
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form);
     QAccessibleInterface *notice = window->child(window->childCount() - 1);
     return notice && notice->childCount() ? notice->child(0)->text(QAccessible::Name) : QString();
+}
+
+// For a check that holds only in a process where no other test has run yet (no threads started,
+// no plugins loaded): the current test function again, alone, in a new process of this test
+// program. True in that new process, where the caller checks; false in this one, once that one
+// has ended: `passed` says whether it passed, `said` what it printed.
+inline bool inFreshProcess(bool &passed, QByteArray &said)
+{
+    const QByteArray function = QTest::currentTestFunction();
+    if (qgetenv("QOR_FRESH_TEST") == function)
+        return true;
+    QProcess fresh;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QOR_FRESH_TEST"), QString::fromLatin1(function));
+    fresh.setProcessEnvironment(environment);
+    fresh.setProcessChannelMode(QProcess::MergedChannels);
+    fresh.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
+    passed = fresh.waitForFinished(60000) && fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0;
+    said = fresh.readAll();
+    return false;
 }
 
 // The points the series must hold for p0 and p2: the sweep's samples ordered by Tko, samples of

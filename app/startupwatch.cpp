@@ -81,9 +81,13 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &t
         return;
     }
     const std::lock_guard lock(state.said);
+    // A way out is saying why the start failed and ends the process: nothing more is said.
+    const pid_t owner = state.owner.load();
+    if (owner > 0 && getpid() == state.pid.load())
+        return;
     // To stderr as Qt writes it, which is the held file while watching: passed on unchanged.
     state.previous(type, context, text);
-    if (state.owner.load() != Watching)
+    if (owner != Watching)
         return;
     const QString category = context.category && qstrcmp(context.category, "default") != 0
                                  ? QString::fromLatin1(context.category) + QStringLiteral(": ")
@@ -137,10 +141,11 @@ StartupWatch::StartupWatch(int argc, char **argv)
 
 StartupWatch::~StartupWatch()
 {
+    // `said` first: a Qt thread speaking meanwhile is written after what was held, not into it
+    // nor dropped as if the start had failed
+    const std::lock_guard lock(state.said);
     if (takeTheWatch()) {
         removeExitHooks();
-        // under `said`: a Qt thread speaking now is written after what was held, not into it
-        const std::lock_guard lock(state.said);
         restoreStderr();
         passOnWhatWasHeld();
         if (state.held)

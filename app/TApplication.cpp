@@ -4,6 +4,7 @@
 #include "app/private/clipboardexit.h"
 #include "app/private/commandline.h"
 #include "app/private/outsideclose.h"
+#include "app/private/quietlocale.h"
 #include "app/private/standardoutput.h"
 #include "app/private/startup.h"
 #include "app/private/translations.h"
@@ -118,6 +119,7 @@ bool noDisplayAvailable()
 int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLoop)
 {
     keepStandardStreamsOpen();
+    settleLocaleQuietly();
     CommandLine command;
     if (argc > 1) {
         // An application of the core alone reads the arguments and answers them in the user's

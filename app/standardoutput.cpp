@@ -24,7 +24,9 @@ QString tableText(int p0, int p2)
     TFastLineSeries series;
     Unit1::AddCurve(series, p0, p2);
     const auto name = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
-    return chart::tabSeparated(chart::curveTable(series.points(), name(curve::TkoName), name(curve::TulName)));
+    chart::CurveTable table = chart::curveTable(series.points(), name(curve::TkoName), name(curve::TulName));
+    table.name = QString::fromStdString(curve::CurveName(p0, p2));
+    return chart::tabSeparated(table);
 }
 
 // One line on standard error; nothing more can be done if that fails too.

@@ -17,6 +17,7 @@
 // Every series is drawn, in the order added; the first, series(0), is the live curve, and it
 // alone has the legend row and the tooltip's sample. A later series with a title is a reference
 // curve (the kept curve): the tooltip, the table and the description name it beside the live one.
+// The live curve's own title names it in the table's header and nowhere on screen.
 #pragma once
 
 #include "chart/TFastLineSeries.h"

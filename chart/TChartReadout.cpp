@@ -36,9 +36,13 @@ chart::CurveTable TChart::table() const
 {
     const TFastLineSeries *first = series(0);
     const TFastLineSeries *reference = referenceSeries();
-    return chart::curveTable(first ? first->points() : std::vector<TChartPoint>{}, m_bottomAxis.title,
-                             m_leftAxis.title, reference ? &reference->points() : nullptr,
-                             reference ? reference->title() : QString());
+    chart::CurveTable table = chart::curveTable(first ? first->points() : std::vector<TChartPoint>{},
+                                                m_bottomAxis.title, m_leftAxis.title,
+                                                reference ? &reference->points() : nullptr,
+                                                reference ? reference->title() : QString());
+    if (first)
+        table.name = first->title();
+    return table;
 }
 
 QString TChart::tableText() const

@@ -50,7 +50,8 @@ public:
     // A reference curve beside the first series (the chart's live curve) has a title, which the
     // tooltip, the tables and the plot's key name it by ("kept: P0=20, P2=10"), and a spoken
     // title for the chart's description ("4 °C higher than the kept curve"; the title when
-    // empty); it is never in the legend.
+    // empty); it is never in the legend. The live curve's title ("P0=20, P2=10") is drawn
+    // nowhere: the tables and the saved pictures name it by it.
     const QString &title() const { return m_title; }
     void setTitle(const QString &title);
     QString spokenTitle() const { return m_spokenTitle.isEmpty() ? m_title : m_spokenTitle; }

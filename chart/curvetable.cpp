@@ -20,10 +20,20 @@ QByteArray csvField(const QString &text)
 
 }  // namespace
 
+QString CurveTable::xHeader() const
+{
+    return name.isEmpty() ? xName : xName + QStringLiteral(": ") + name;
+}
+
+QString CurveTable::curveNames() const
+{
+    return hasReference() ? xHeader() + QStringLiteral("; ") + referenceName : xHeader();
+}
+
 CurveTable curveTable(const std::vector<TChartPoint> &points, const QString &xName, const QString &yName,
                       const std::vector<TChartPoint> *reference, const QString &referenceName)
 {
-    CurveTable table{yName, xName, reference ? referenceName : QString(), {}};
+    CurveTable table{yName, xName, reference ? referenceName : QString(), {}, {}};
     for (const TChartPoint &p : inAscendingY(points))
         table.rows.push_back({p.y, p.x, reference ? referenceAt(*reference, p.y) : std::nullopt});
     return table;
@@ -32,7 +42,7 @@ CurveTable curveTable(const std::vector<TChartPoint> &points, const QString &xNa
 QString tabSeparated(const CurveTable &table, const QList<int> &rows)
 {
     const QChar tab = u'\t', newline = u'\n';
-    QString text = table.yName + tab + table.xName;
+    QString text = table.yName + tab + table.xHeader();
     if (table.hasReference())
         text += tab + table.referenceName;
     text += newline;
@@ -56,7 +66,7 @@ QString tabSeparated(const CurveTable &table, const QList<int> &rows)
 QByteArray commaSeparated(const CurveTable &table)
 {
     const auto number = [](double v) { return QByteArray::number(v, 'g', 17); };
-    QByteArray text = csvField(table.yName) + ',' + csvField(table.xName);
+    QByteArray text = csvField(table.yName) + ',' + csvField(table.xHeader());
     if (table.hasReference())
         text += ',' + csvField(table.referenceName);
     text += "\r\n";

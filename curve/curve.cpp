@@ -10,4 +10,9 @@ std::string DisplayText(std::string_view name, int value)
     return text;
 }
 
+std::string CurveName(int p0, int p2)
+{
+    return DisplayText("P0", p0) + ", " + DisplayText("P2", p2);
+}
+
 }  // namespace curve

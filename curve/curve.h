@@ -77,4 +77,7 @@ constexpr void RaiseParam(int &param)
 // "P0=20": the name, '=' and the value in plain decimal.
 std::string DisplayText(std::string_view name, int value);
 
+// "P0=20, P2=10": which curve it is, as every table and file the program gives out names it.
+std::string CurveName(int p0, int p2);
+
 }  // namespace curve

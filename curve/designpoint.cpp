@@ -25,12 +25,28 @@ std::pair<int, int> reachAt(int tul, std::optional<int> p0)
 
 }  // namespace
 
-bool DesignResult::exact() const
+// The curve through the points with real P0 = a and P2 = b, Tko = a + (a - Tul) * b / 10 without
+// truncation or limits, and what it would need outside the bounds (None: it is within them).
+Misfit misfitOf(const DesignRequest &request, bool keepP0)
 {
-    for (std::size_t i = 0; i < wanted.size(); ++i)
-        if (got[i] != wanted[i].Tko)
-            return false;
-    return true;
+    const auto &pts = request.points;
+    if (keepP0) {
+        const double a = request.currentP0, t = pts[0].Tul, k = pts[0].Tko;
+        if (t == a)
+            return k == CalcTko(request.currentP0, 0, pts[0].Tul) ? Misfit::None : Misfit::FlatAtP0;
+        const double b = 10 * (k - a) / (a - t);
+        return b < ParamMin ? Misfit::P2BelowMin : b > ParamMax ? Misfit::P2AboveMax : Misfit::None;
+    }
+    if (pts.size() < 2)
+        return Misfit::None;   // one point with P0 free: P0 = Tko, or P0 50 and a slope, always fits
+    const double t1 = pts[0].Tul, k1 = pts[0].Tko, t2 = pts[1].Tul, k2 = pts[1].Tko;
+    const double b = 10 * (k1 - k2) / (t2 - t1);
+    if (b < ParamMin)
+        return Misfit::P2BelowMin;
+    if (b > ParamMax)
+        return Misfit::P2AboveMax;
+    const double a = (k1 + t1 * b / 10) / (1 + b / 10);
+    return a < ParamMin ? Misfit::P0BelowMin : a > ParamMax ? Misfit::P0AboveMax : Misfit::None;
 }
 
 std::optional<DesignError> validate(const DesignRequest &request)
@@ -75,15 +91,47 @@ DesignResult solveDesign(const DesignRequest &request)
         }
 
     DesignResult result;
+    result.largestMiss = std::get<0>(*best);
     result.P0 = std::get<3>(*best);
     result.P2 = std::get<4>(*best);
     result.wanted = request.points;
+    int bound20 = 0;
     for (const DesignPoint &pt : request.points) {
         result.got.push_back(CalcTko(result.P0, result.P2, pt.Tul));
         const auto [lo, hi] = reachAt(pt.Tul, keepP0 ? std::optional<int>(request.currentP0) : std::nullopt);
         result.reachable.push_back(inRange(pt.Tko, lo, hi));
+        bound20 = std::max(bound20, stepMissBound20(request, pt));
     }
+    // Without a wanted Tko at a limit the curve through the points is exact: whole steps explain
+    // the miss when it is within the bounds. At a limit, a curve beyond it is held there and may
+    // still pass, so only a miss beyond what whole steps can cause proves that none does.
+    const Misfit misfit = misfitOf(request, keepP0);
+    const bool atLimit = std::any_of(request.points.begin(), request.points.end(),
+                                     [](DesignPoint p) { return p.Tko == TkoMin || p.Tko == TkoMax; });
+    result.withinSteps = misfit == Misfit::None || (atLimit && 20 * result.largestMiss < bound20);
+    if (!result.withinSteps)
+        result.misfit = misfit;
     return result;
+}
+
+// Say the real pair (a, b), within the bounds, gives exactly the wanted Tko k at each point t:
+// k = clamp(a + (a - t) * b / 10). Take the whole pair A = round(a), B = round(b), both within the
+// bounds too. Its Tko is clamp(trunc((A - t) * B / 10) + A); the limits only bring two values
+// nearer, so it misses k by at most
+//     |trunc(x) - x|                              < 1     x = (A - t) * B / 10
+//   + |(A - a) * (1 + B / 10)|                   <= 1/2 * (1 + 50 / 10) = 3
+//   + |(a - t) * (B - b) / 10|                   <= |a - t| / 20
+// ((A - t) * B - (a - t) * b = (A - a) * B + (a - t) * (B - b)). With P0 kept, A = a and the
+// second term is 0; a is the kept P0. With P0 free, a is somewhere in 0..50, so |a - t| is at most
+// 50 - t for t in -40..20. The solver's answer has a largest miss no larger than this pair's, so
+// below the largest of the points' bounds: at most 8.5 °C (at Tul -40, P0 free), 5.5 with P0
+// kept. Kept in twentieths, to stay in whole numbers.
+int stepMissBound20(const DesignRequest &request, DesignPoint point)
+{
+    const bool keepP0 = request.keepP0 && request.points.size() == 1;
+    if (keepP0)
+        return 20 + std::abs(request.currentP0 - point.Tul);
+    return 20 + 60 + (ParamMax - point.Tul);
 }
 
 }  // namespace curve

@@ -24,6 +24,17 @@ enum class DesignError {
     NoPoint,          // neither one nor two points
 };
 
+// Why no allowed curve passes through the points: what the curve through them would need, were P0
+// and P2 any real numbers (the formula without its truncation and limits).
+enum class Misfit {
+    None,          // a curve with P0 and P2 within their bounds passes through the points
+    P2BelowMin,    // Tko rising with Tul (with P0 kept: the point below what P2 0 gives)
+    P2AboveMax,    // steeper than P2 50 makes it
+    P0BelowMin,    // two points: the line through them needs P0 below 0
+    P0AboveMax,    // ... or above 50
+    FlatAtP0,      // P0 kept, the point at Tul = P0, where every P2 gives the same Tko
+};
+
 // What the nearest curve gives at each point, and whether the wanted value is within what any
 // candidate curve gives there at all (the limits at TkoMin and TkoMax, and the parameters' bounds,
 // leave some points out of reach).
@@ -33,7 +44,12 @@ struct DesignResult {
     std::vector<DesignPoint> wanted;
     std::vector<int> got;          // per point, CalcTko(P0, P2, point.Tul)
     std::vector<bool> reachable;   // per point
-    bool exact() const;            // every point hit
+    int largestMiss = 0;           // the largest |got - wanted|
+    // Whether whole steps explain the miss: a curve of real P0/P2 within the bounds passes
+    // through the points (so the miss is below stepMissBound20's). When not, `misfit` says what
+    // the curve through them would need.
+    bool withinSteps = true;
+    Misfit misfit = Misfit::None;
 };
 
 // One point with P0 kept (keepP0: the current P0), or two points fitting both parameters.
@@ -51,5 +67,10 @@ std::optional<DesignError> validate(const DesignRequest &request);
 
 // The nearest curve; the request must have passed validate().
 DesignResult solveDesign(const DesignRequest &request);
+
+// Twenty times the miss that whole steps alone can cause at `point`: if a curve of real P0/P2
+// within the bounds passes exactly through the request's points, the nearest whole pair misses
+// each point by less than the largest of these over the points (divided by 20).
+int stepMissBound20(const DesignRequest &request, DesignPoint point);
 
 }  // namespace curve

@@ -122,6 +122,8 @@ void TForm1::showParameter(QLabel *label, std::string_view name, int value)
 
 void Unit1::AddCurve(TFastLineSeries &series, int p0, int p2)
 {
+    // drawn nowhere; the tables and files given out name the curve by it
+    series.setTitle(QString::fromStdString(curve::CurveName(p0, p2)));
     curve::SweepCurve(p0, p2, [&series](curve::CurveSample s) {
         Tul = s.Tul;
         Tko = s.Tko;

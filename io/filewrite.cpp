@@ -80,13 +80,26 @@ Kind kindOf(const QByteArray &path, QString &why)
     return Kind::Refused;
 }
 
-// A stream has no old contents to keep: opened as it is (a pipe waits for its reader) and
-// written whole.
-QString writeStream(const QByteArray &path, const QByteArray &bytes)
+// A stream has no old contents to keep: opened as it is and written whole. A pipe waits for its
+// reader, unless one is required: then it is opened without waiting (which fails with ENXIO
+// while nobody reads it) and written as usual once open.
+QString writeStream(const QByteArray &path, const QByteArray &bytes, PipeReader pipe)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const bool now = pipe == PipeReader::Required;
+    const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (now ? O_NONBLOCK : 0));
+    if (fd < 0 && errno == ENXIO && now) {
+        struct stat info{};
+        if (::stat(path.constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+            //: why a file was not written: the name leads to a pipe (FIFO) no program has open
+            return QCoreApplication::translate("ChartFile", "nobody is reading the pipe");
+    }
     if (fd < 0)
         return reason(errno);
+    if (now) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags != -1)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
     int error = writeAll(fd, bytes);
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
@@ -116,7 +129,7 @@ bool isStandardOutput(const QString &fileName)
     return fileName == u'-' || fileName == u"/dev/stdout";
 }
 
-QString writeFileBytes(const QString &fileName, const QByteArray &bytes)
+QString writeFileBytes(const QString &fileName, const QByteArray &bytes, PipeReader pipe)
 {
     // Beyond a file size limit (ulimit -f) a write then fails and is reported, instead of the
     // program being killed.
@@ -134,7 +147,7 @@ QString writeFileBytes(const QString &fileName, const QByteArray &bytes)
         error = writeFile(fileName, bytes);
         break;
     case Kind::Stream:
-        error = writeStream(path, bytes);
+        error = writeStream(path, bytes, pipe);
         break;
     case Kind::Refused:
         break;

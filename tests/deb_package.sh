@@ -50,7 +50,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Section)" ] && [ "$(field Priority)" = optional ] || failed "Section/Priority: $(field Section)/$(field Priority)"
 [[ $(field Maintainer) == *\<*@*\> ]] || failed "Maintainer: $(field Maintainer)"
 depends=$(field Depends)
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
+# The packages of this release that hold the libraries the program links (their names change
+# between releases: libqt6core6 on Debian 12, libqt6core6t64 on 13)
+owner() { dpkg-query -S "*/$1" 2>/dev/null | sed -n '1s/:.*//p'; }
+for dep in libc6 libstdc++6 "$(owner libQt6Core.so.6)" "$(owner libQt6Gui.so.6)" "$(owner libQt6Widgets.so.6)" fonts-liberation; do
+    [ -n "$dep" ] || { failed "no installed package holds one of Qt's libraries"; continue; }
     [[ ", $depends," == *", $dep"[\ ,]* ]] || failed "Depends lacks $dep: $depends"
 done
 pass "control fields; Depends: $depends"

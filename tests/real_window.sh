@@ -151,9 +151,9 @@ fi
 
 # Ctrl+C puts the curve now shown (P0=21, P2=12) on the X clipboard as a table, with a picture
 # beside it; qor itself serves it, so xclip reads what another program would paste.
-expected_table() {  # expected_table P0 P2: the header and one "Tul<TAB>Tko" line per sample
+expected_table() {  # expected_table P0 P2: the header naming the curve, one "Tul<TAB>Tko" line per sample
     local p0=$1 p2=$2 tul tko
-    printf '\xd0\xa2\xd1\x83\xd0\xbb\t\xd0\xa2\xd0\xba\xd0\xbe\n'   # Тул, Тко in UTF-8
+    printf '\xd0\xa2\xd1\x83\xd0\xbb\t\xd0\xa2\xd0\xba\xd0\xbe: P0=%d, P2=%d\n' "$p0" "$p2"   # Тул, Тко: … in UTF-8
     for tul in $(seq -40 20); do
         tko=$(( (p0 - tul) * p2 / 10 + p0 ))   # bash divides truncating toward zero, as C++
         [ $tko -gt 95 ] && tko=95

@@ -4,15 +4,20 @@
 # curve the window started with (--p0 23 --p2 14); a print to a PDF file holds one page with
 # the line naming P0 and P2, inside the page's margins; a save or a print to a file that fails
 # (a file size limit, a full disk) says so in a message box, leaves an old file as it was and
-# leaves no part of a new one.
+# leaves no part of a new one; a save to a pipe nobody reads says so at once, and the window goes
+# on answering and painting.
 #
-#   save_print.sh QOR OUTDIR
+#   save_print.sh QOR OUTDIR CURVE_PIXELS
 qor=$1
 out=$2
+curve_pixels=$3
 rm -rf "$out"
 mkdir -p "$out/home"
 . "$(dirname "$0")/xlib.sh"
-require_tools Xvfb xdotool xwininfo pdfinfo pdftotext prlimit
+require_tools Xvfb xdotool xwininfo pdfinfo pdftotext prlimit import convert mkfifo
+for values in "23 14" "22 14"; do
+    "$curve_pixels" $values >"$out/curve-${values/ /-}.txt" 2>>"$out/curve_pixels.log" || abort "curve_pixels failed"
+done
 start_xvfb
 # the dialogs start in the home folder and keep their settings there
 export HOME=$out/home XDG_CONFIG_HOME=$out/home/.config LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
@@ -63,6 +68,50 @@ save_as saved.png
 wait_file "$HOME/saved.png" && { file "$HOME/saved.png" | grep -q 'PNG image data, 841 x 457' \
     && pass "Ctrl+S saved the chart as a PNG" || failed "not the chart's PNG: $(file "$HOME/saved.png")"; }
 
+# await_box: confirms a replace (Yes, by its mnemonic) if asked, and waits for the message box a
+# failed save shows, also titled QOR; sets `box`, empty when none came within 15 s.
+await_box() {
+    local end confirm
+    end=$(deadline 15)
+    box=
+    until [ -n "$box" ] || [ "$(now)" -gt "$end" ]; do
+        confirm=$(xdotool search --onlyvisible --name "^Save the Curve\$" 2>/dev/null | grep -v "^$win\$" | tail -n1)
+        if [ -n "$confirm" ]; then
+            timeout 5 xdotool windowfocus --sync "$confirm" && xdotool key alt+y
+        fi
+        box=$(xdotool search --onlyvisible --name '^QOR$' 2>/dev/null | grep -v "^$win\$" | head -n1)
+        sleep 0.1
+    done
+}
+
+# A pipe nobody reads: opening it would wait for a reader with the window frozen; the failure is
+# said at once instead, and the window then takes a press and paints its curve.
+mkfifo "$HOME/pipe.png"
+save_as pipe.png
+await_box
+if [ -z "$box" ]; then
+    failed "no message box for a pipe nobody reads: the window waits for a reader"
+    # a reader lets the waiting window go on with the rest
+    cat "$HOME/pipe.png" >/dev/null &
+    reader=$!
+    end=$(deadline 15)
+    while kill -0 "$reader" 2>/dev/null && [ "$(now)" -lt "$end" ]; do sleep 0.1; done
+    stop_pid "$reader"
+else
+    pass "a save to a pipe nobody reads showed a message box at once"
+    timeout 5 xdotool windowfocus --sync "$box" && xdotool key Return
+    focus_qor
+    xdotool key space   # P0's << has the focus
+    if await_curve curve-22-14; then
+        xdotool key ctrl+z
+        await_curve curve-23-14 && pass "after the box the window takes a press and paints it" \
+            || failed "Ctrl+Z did not bring back P0 23"
+    else
+        failed "after the box a press did not change the curve"
+    fi
+fi
+rm -f "$HOME/pipe.png"
+
 # Print: the dialog's own printer without a print server is a PDF file, named after the curve
 focus_qor
 xdotool key ctrl+p
@@ -95,17 +144,7 @@ fi
 printf 'old' >"$HOME/keep.svg"
 prlimit --pid "$qor_pid" --fsize=1024 || abort "prlimit failed"
 save_as keep.svg
-end=$(deadline 15)
-box=
-until [ -n "$box" ] || [ "$(now)" -gt "$end" ]; do
-    # the confirmation first (Yes by its mnemonic), then the failure's box, also titled QOR
-    confirm=$(xdotool search --onlyvisible --name "^Save the Curve\$" 2>/dev/null | grep -v "^$win\$" | tail -n1)
-    if [ -n "$confirm" ]; then
-        timeout 5 xdotool windowfocus --sync "$confirm" && xdotool key alt+y
-    fi
-    box=$(xdotool search --onlyvisible --name '^QOR$' 2>/dev/null | grep -v "^$win\$" | head -n1)
-    sleep 0.1
-done
+await_box
 if [ -z "$box" ]; then
     failed "no message box after a failed save"
 else

@@ -23,6 +23,8 @@ private slots:
     void tableIsTheClipboardText();
     void translated_data();
     void translated();
+    void quietInEveryLocale_data();
+    void quietInEveryLocale();
     void startValuesReachTheWindow();
 };
 
@@ -56,7 +58,7 @@ void TestCommandLine::answers_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << "^qor \\d+\\.\\d+(\\.\\d+)?\\n$" << QString();
 
     // the bounds are good values: the table of the curve they give
-    const QString table = QStringLiteral("^\u0422\u0443\u043B\t\u0422\u043A\u043E\\n(-?\\d+\t\\d+\\n){61}$");
+    const QString table = QStringLiteral("^\u0422\u0443\u043B\t\u0422\u043A\u043E: P0=\\d+, P2=\\d+\\n(-?\\d+\t\\d+\\n){61}$");
     QTest::newRow("--p0 0 --p2 50") << QStringList{"--table", "--p0", "0", "--p2", "50"} << 0 << table << QString();
     QTest::newRow("--p0=50 --p2=0") << QStringList{"--table", "--p0=50", "--p2=0"} << 0 << table << QString();
     QTest::newRow("single dash") << QStringList{"-table", "-p0", "7"} << 0 << table << QString();
@@ -150,7 +152,8 @@ void TestCommandLine::tableIsTheCurve()
     QCOMPARE(run.err, QByteArray());
     const QStringList lines = QString::fromUtf8(run.out).split(u'\n');
     QCOMPARE(lines.size(), 1 + curve::SampleCount + 1);   // header, samples, nothing after the last newline
-    QCOMPARE(lines.first(), QStringLiteral("\u0422\u0443\u043B\t\u0422\u043A\u043E"));
+    // the live column names its curve: "Тул", "Тко: P0=…, P2=…"
+    QCOMPARE(lines.first(), QStringLiteral("\u0422\u0443\u043B\t\u0422\u043A\u043E: P0=%1, P2=%2").arg(p0).arg(p2));
     QCOMPARE(lines.last(), QString());
     // every Tul once, each with the model's Tko
     QSet<int> tuls;
@@ -199,6 +202,51 @@ void TestCommandLine::translated()
     QCOMPARE(bad.status, 2);
     QVERIFY2(QString::fromUtf8(bad.err).contains(errorWord), bad.err.constData());
     QCOMPARE(bad.err.count('\n'), 1);
+}
+
+void TestCommandLine::quietInEveryLocale_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("errorWord");   // in the line for --p2 51
+    QTest::newRow("no locale set") << QStringList{} << "--p2";
+    QTest::newRow("LC_ALL=C over a UTF-8 LANG") << QStringList{"LANG=C.UTF-8", "LC_ALL=C"} << "--p2";
+    QTest::newRow("LC_CTYPE=POSIX alone") << QStringList{"LANG=C.UTF-8", "LC_CTYPE=POSIX"} << "--p2";
+    QTest::newRow("a locale not installed") << QStringList{"LANG=xx_YY.ISO-8859-1"} << "--p2";
+    QTest::newRow("German messages, C character set") << QStringList{"LANGUAGE=de", "LANG=C.UTF-8", "LC_CTYPE=C"}
+                                                       << QString::fromUtf8("ganze Zahl");
+}
+
+// A locale whose character set is not UTF-8 (a script's LC_ALL=C, cron, a service): QOR's output
+// and files are as in a UTF-8 locale, a mistake is still one line, and a file's non-ASCII name is
+// kept, whatever Qt makes of the locale. With QOR_DEBUG=1 all that Qt said is shown.
+void TestCommandLine::quietInEveryLocale()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, errorWord);
+    const QorRun table = runQor({"--table"}, environment);
+    QCOMPARE(table.status, 0);
+    QCOMPARE(QString::fromUtf8(table.err), QString());
+    QCOMPARE(table.out, runQor({"--table"}, {"LANG=C.UTF-8"}).out);
+
+    const QorRun bad = runQor({"--p2", "51"}, environment);
+    QCOMPARE(bad.status, 2);
+    QCOMPARE(bad.err.count('\n'), 1);
+    QVERIFY2(QString::fromUtf8(bad.err).contains(errorWord), bad.err.constData());
+
+    QTemporaryDir folder;
+    const QString name = QString::fromUtf8("Heizkurve üб.tsv");
+    const QorRun file = runQor({"--export", name}, environment, folder.path());
+    QCOMPARE(file.status, 0);
+    QCOMPARE(QString::fromUtf8(file.err), QString());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+
+    const QorRun debug = runQor({"--table"}, environment + QStringList{"QOR_DEBUG=1"});
+    QCOMPARE(debug.status, 0);
+    // Qt 6.4 switched to UTF-8 without a word, Qt 6.8 says so
+    if (QLibraryInfo::version() >= QVersionNumber(6, 8))
+        QVERIFY2(debug.err.startsWith("Detected locale \""), debug.err.constData());
+    else
+        QCOMPARE(QString::fromUtf8(debug.err), QString());
 }
 
 // The values chosen on the command line are the window's first: labels, curve and the steps.

@@ -25,10 +25,12 @@
 namespace {
 
 // The table for P0 and P2 written out plainly: whole numbers in ASCII digits with a hyphen-minus,
-// as every locale QOR is tested in writes numbers below 1000 (tableInUsersLocale shows the rest).
+// as every locale QOR is tested in writes numbers below 1000 (tableInUsersLocale shows the rest),
+// the live column headed by the curve's name.
 QString expectedTable(int p0, int p2)
 {
-    QString text = QStringLiteral("\u0422\u0443\u043B\t\u0422\u043A\u043E\n");   // "Тул", "Тко"
+    // "Тул", "Тко: P0=…, P2=…"
+    QString text = QStringLiteral("\u0422\u0443\u043B\t\u0422\u043A\u043E: P0=%1, P2=%2\n").arg(p0).arg(p2);
     for (int tul = curve::TulFirst; tul <= curve::TulLast; ++tul)
         text += QString::number(tul) + u'\t' + QString::number(curve::CalcTko(p0, p2, tul)) + u'\n';
     return text;
@@ -55,8 +57,8 @@ private slots:
     void copyChangesNothingElse();
     void homeRestoresAxes_data();
     void homeRestoresAxes();
-    void noTableHoldsABidiMark_data();
-    void noTableHoldsABidiMark();
+    void everyTableNamesItsCurvesPlainly_data();
+    void everyTableNamesItsCurvesPlainly();
 
 private:
     void copyWithCtrlC();
@@ -225,10 +227,11 @@ void TestCopy::homeRestoresAxes()
     QCOMPARE(chart->toImage(), fresh.Chart1->toImage());
 }
 
-// Every table the program gives out holds plain numbers: a right-to-left locale (he_IL) writes
-// its minus with a bidirectional mark for the screen, which a file or the clipboard must not
-// carry. Copied from either window and saved, with and without a kept curve.
-void TestCopy::noTableHoldsABidiMark_data()
+// Every table the program gives out names the curves it holds in its header (the live one by P0
+// and P2, as the kept one is named) and holds plain numbers: a right-to-left locale (he_IL)
+// writes its minus with a bidirectional mark for the screen, which a file or the clipboard must
+// not carry. Copied from either window and saved, with and without a kept curve.
+void TestCopy::everyTableNamesItsCurvesPlainly_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<bool>("kept");
@@ -238,7 +241,7 @@ void TestCopy::noTableHoldsABidiMark_data()
     }
 }
 
-void TestCopy::noTableHoldsABidiMark()
+void TestCopy::everyTableNamesItsCurvesPlainly()
 {
     QFETCH(QString, from);
     QFETCH(bool, kept);
@@ -267,6 +270,10 @@ void TestCopy::noTableHoldsABidiMark()
         QVERIFY(read.open(QIODevice::ReadOnly));
         text = QString::fromUtf8(read.readAll());
     }
+    const QString header = text.section(u'\n', 0, 0);
+    const QString live = kept ? QStringLiteral("P0=19, P2=10") : QStringLiteral("P0=20, P2=10");
+    QVERIFY2(header.contains(QStringLiteral("\u0422\u043A\u043E: ") + live), qPrintable(header));   // "Тко: "
+    QVERIFY2(!kept || header.contains(QStringLiteral("P0=20, P2=10")), qPrintable(header));
     const QString firstRow = text.section(u'\n', 1, 1);
     QVERIFY2(firstRow.startsWith(QStringLiteral("-40")), qPrintable(firstRow));
     QCOMPARE(firstRow.count(from == u"CSV file" ? u',' : u'\t'), kept ? 2 : 1);

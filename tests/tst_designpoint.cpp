@@ -70,10 +70,13 @@ void compareWithBruteForce(const DesignRequest &r)
     QCOMPARE(got.P0, want.p0);
     QCOMPARE(got.P2, want.p2);
     QCOMPARE(got.got.size(), r.points.size());
+    int largestMiss = 0;
     for (std::size_t i = 0; i < r.points.size(); ++i) {
         QCOMPARE(got.got[i], CalcTko(want.p0, want.p2, r.points[i].Tul));
         QCOMPARE(bool(got.reachable[i]), bruteForceReachable(r, r.points[i]));
+        largestMiss = std::max(largestMiss, std::abs(got.got[i] - r.points[i].Tko));
     }
+    QCOMPARE(got.largestMiss, largestMiss);
 }
 
 }  // namespace
@@ -86,6 +89,9 @@ private slots:
     void answers();
     void invalid_data();
     void invalid();
+    void misfits_data();
+    void misfits();
+    void curvesThroughThePointsFit();
     void onePointAgreesWithBruteForce();
     void twoPointsAgreeWithBruteForce();
 };
@@ -151,12 +157,84 @@ void TestDesignPoint::answers()
     QTEST(result.P2, "p2");
     QTEST(result.got, "got");
     QTEST(result.reachable, "reachable");
-    QFETCH(std::vector<int>, got);
-    bool hit = true;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        hit &= got[i] == points[i].Tko;
-    QCOMPARE(result.exact(), hit);
     compareWithBruteForce(request);
+}
+
+// Points no allowed curve passes through: the answer says what the curve through them would
+// need, and never that whole steps explain the miss.
+void TestDesignPoint::misfits_data()
+{
+    QTest::addColumn<std::vector<DesignPoint>>("points");
+    QTest::addColumn<bool>("keepP0");
+    QTest::addColumn<int>("misfit");
+    QTest::addColumn<int>("largestMiss");
+    using V = std::vector<DesignPoint>;
+    // the warmer point wants the warmer circuit
+    QTest::newRow("Tko rising with Tul") << V{{-20, 20}, {20, 51}} << false << int(Misfit::P2BelowMin) << 16;
+    QTest::newRow("rising, near the top limit") << V{{20, 95}, {-10, 60}} << false << int(Misfit::P2BelowMin) << 27;
+    // 70 °C over 10 °C: P2 70
+    QTest::newRow("steeper than P2 50") << V{{-20, 90}, {-10, 20}} << false << int(Misfit::P2AboveMax) << 17;
+    // the line through them has P2 39.4, but P0 -11.9
+    QTest::newRow("P0 below 0") << V{{-34, 75}, {-17, 8}} << false << int(Misfit::P0BelowMin) << 20;
+    // the line through them has P2 5 and P0 56.7: whole steps come within 2 °C, yet no curve fits
+    QTest::newRow("P0 above 50, a small miss") << V{{-10, 90}, {10, 80}} << false << int(Misfit::P0AboveMax) << 2;
+    QTest::newRow("P0 kept, below P2 0") << V{{-14, 5}} << true << int(Misfit::P2BelowMin) << 15;
+    QTest::newRow("P0 kept, above P2 50") << V{{10, 80}} << true << int(Misfit::P2AboveMax) << 10;
+    QTest::newRow("P0 kept, at Tul = P0") << V{{20, 21}} << true << int(Misfit::FlatAtP0) << 1;
+}
+
+void TestDesignPoint::misfits()
+{
+    QFETCH(std::vector<DesignPoint>, points);
+    QFETCH(bool, keepP0);
+    const DesignRequest request{points, keepP0, 20, 10};
+    QVERIFY(!validate(request));
+    const DesignResult result = solveDesign(request);
+    QVERIFY(!result.withinSteps);
+    QTEST(int(result.misfit), "misfit");
+    QTEST(result.largestMiss, "largestMiss");
+    compareWithBruteForce(request);
+}
+
+// The converse, and the bound of what whole steps cause: points on a curve of real P0/P2 within
+// the bounds (Tko whole at both) are answered as within whole steps, with a miss below the bound.
+void TestDesignPoint::curvesThroughThePointsFit()
+{
+    int largest = 0;   // the largest miss seen
+    const auto check = [&largest](const DesignRequest &r) {
+        const DesignResult result = solveDesign(r);
+        int bound20 = 0;
+        for (const DesignPoint &pt : r.points)
+            bound20 = std::max(bound20, stepMissBound20(r, pt));
+        QVERIFY(result.withinSteps);
+        QCOMPARE(int(result.misfit), int(Misfit::None));
+        QVERIFY2(20 * result.largestMiss < bound20, qPrintable(QStringLiteral("missed by %1").arg(result.largestMiss)));
+        largest = std::max(largest, result.largestMiss);
+    };
+    // two points: a whole drop m from the colder to the warmer gives P2 = 10 m / (t2 - t1)
+    for (int t1 = TulFirst; t1 <= TulLast; t1 += 7)
+        for (int apart : {1, 3, 8, 21, 50})
+            for (int m = 0, t2 = t1 + apart; t2 <= TulLast && m <= 5 * apart; m += 1 + apart / 4)
+                for (int k2 = TkoMin + 1; k2 + m < TkoMax; k2 += 7) {
+                    const double b = 10.0 * m / (t2 - t1), a = (k2 + m + t1 * b / 10) / (1 + b / 10);
+                    if (a < ParamMin || a > ParamMax)
+                        continue;
+                    check({{{t1, k2 + m}, {t2, k2}}, false, 20, 10});
+                    if (QTest::currentTestFailed())
+                        QFAIL(qPrintable(QStringLiteral("(%1, %2) and (%3, %4)").arg(t1).arg(k2 + m).arg(t2).arg(k2)));
+                }
+    // one point, P0 kept: every Tko between what P2 0 and P2 50 give without the limits
+    for (int p0 = ParamMin; p0 <= ParamMax; p0 += 5)
+        for (int tul = TulFirst; tul <= TulLast; tul += 3)
+            for (int tko = TkoMin + 1; tko < TkoMax; ++tko) {
+                const int atP2Max = p0 + (p0 - tul) * 5;   // P2 0 gives p0 itself
+                if (tul == p0 || tko < std::min(p0, atP2Max) || tko > std::max(p0, atP2Max))
+                    continue;
+                check({{{tul, tko}}, true, p0, 10});
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(QStringLiteral("P0 %1 kept, (%2, %3)").arg(p0).arg(tul).arg(tko)));
+            }
+    QVERIFY2(largest > 0, "no pair took whole steps to miss");   // the sweep reaches misses at all
 }
 
 void TestDesignPoint::invalid_data()

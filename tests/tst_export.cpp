@@ -10,11 +10,21 @@
 #include "qorprocess.h"
 #include "testsupport.h"
 #include "tools/chartfile.h"
+#include "io/filewrite.h"
 
 #include <QtTest>
 #include <QImageReader>
+#include <QXmlStreamReader>
 
+#include <chrono>
+#include <future>
 #include <memory>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +97,10 @@ private slots:
     void svgClipsTheCurveToThePlot();
     void largestPdfOpensInReaders_data();
     void largestPdfOpensInReaders();
+    void picturesNameTheirCurves_data();
+    void picturesNameTheirCurves();
+    void pipeWithoutReaderFailsAtOnce();
+    void pipeWithReaderGetsTheWholeFile();
 
 private:
     QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/tst_export-XXXXXX")};
@@ -215,7 +229,8 @@ void TestExport::tables()
     QFile csvFile(path("t.csv"));
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     const QByteArray text = csvFile.readAll();
-    QByteArray expected = QStringLiteral("\u0422\u0443\u043B,\u0422\u043A\u043E\r\n").toUtf8();
+    // the live column's header names the curve, quoted for its comma: Тул,"Тко: P0=7, P2=33"
+    QByteArray expected = QStringLiteral("\u0422\u0443\u043B,\"\u0422\u043A\u043E: P0=7, P2=33\"\r\n").toUtf8();
     for (int tul = curve::TulFirst; tul <= curve::TulLast; ++tul)
         expected += QByteArray::number(tul) + ',' + QByteArray::number(curve::CalcTko(7, 33, tul)) + "\r\n";
     QCOMPARE(text, expected);
@@ -317,6 +332,120 @@ void TestExport::largestPdfOpensInReaders()
         for (int x = 0; x < image.width(); ++x)
             red += isRed(image.pixel(x, y));
     QVERIFY2(red > 20, "no curve on the page");
+}
+
+void TestExport::picturesNameTheirCurves_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("kept");
+    for (const char *type : {"png", "svg", "pdf"}) {
+        QTest::addRow("%s", type) << QString::fromLatin1(type) << false;
+        QTest::addRow("%s, with a kept curve", type) << QString::fromLatin1(type) << true;
+    }
+}
+
+// A picture sent on says which curve it shows, in its metadata as each format's readers show it:
+// PNG text chunks, the SVG's <title> and <desc>, the PDF's title (the pixels are the window's,
+// pngIsTheWindowsChart). With the kept curve, both are named.
+void TestExport::picturesNameTheirCurves()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, kept);
+    TForm1 form({23, 14});
+    QString expected = QStringLiteral("\u0422\u043A\u043E: P0=23, P2=14");   // "Тко: "
+    if (kept) {
+        TFastLineSeries *reference = form.Chart1->addSeries(std::make_unique<TFastLineSeries>());
+        reference->setTitle(QStringLiteral("kept: P0=20, P2=10"));
+        curve::SweepCurve(20, 10, [reference](curve::CurveSample s) { reference->addXY(s.Tko, s.Tul); });
+        expected += QStringLiteral("; kept: P0=20, P2=10");
+    }
+    const QString file = path(QStringLiteral("named-%1.%2").arg(kept).arg(type));
+    QCOMPARE(saveChart(*form.Chart1, file, *chartFileType(file)), QString());
+
+    QString title, description;
+    if (type == u"png") {
+        QImageReader reader(file);
+        title = reader.text(QStringLiteral("Title"));
+        description = reader.text(QStringLiteral("Description"));
+    } else if (type == u"svg") {
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        while (xml.readNextStartElement() && xml.name() != u"svg") {}
+        while (xml.readNextStartElement()) {   // the document's own, before any drawing
+            if (xml.name() == u"title")
+                title = xml.readElementText();
+            else if (xml.name() == u"desc")
+                description = xml.readElementText();
+            else
+                xml.skipCurrentElement();
+        }
+    } else {
+        const QString info = QString::fromUtf8(runTool(tool("pdfinfo", "poppler-utils"), {file}));
+        title = QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption)
+                    .match(info).captured(1);
+        description = expected;   // PDF has a title alone
+    }
+    QCOMPARE(title, expected);
+    QVERIFY2(description.contains(expected), qPrintable(description));
+    // the description explains the names by the chart's own title, the formula
+    QVERIFY2(description.contains(form.Chart1->titleText().join(u'\n')) || type == u"pdf", qPrintable(description));
+}
+
+// Opening a pipe for writing waits until a program reads it; the window must not wait (it would
+// stop answering), so there a pipe nobody reads is a failure said at once. A hang shows as the
+// writer still running when the deadline is reached; the reader opened then lets it end.
+void TestExport::pipeWithoutReaderFailsAtOnce()
+{
+    const QString fifo = path(QStringLiteral("nobody.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto writing = std::async(std::launch::async, [&fifo] {
+        return writeFileBytes(fifo, QByteArray(100, 'x'), PipeReader::Required);
+    });
+    if (writing.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        QFile reader(fifo);   // ends the waiting writer
+        QVERIFY(reader.open(QIODevice::ReadOnly));
+        reader.readAll();
+        writing.wait();
+        QFAIL("writing to a pipe nobody reads waited for a reader");
+    }
+    const QString error = writing.get();
+    QVERIFY2(error.contains(fifo) && error.contains(QStringLiteral("nobody is reading the pipe")), qPrintable(error));
+}
+
+// With a reader at the other end, the whole file goes through, also when it is many times what a
+// pipe holds (the writer waits for the reader between writes, as a file's writer waits for the disk).
+void TestExport::pipeWithReaderGetsTheWholeFile()
+{
+    const QString fifo = path(QStringLiteral("read.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // open now, without waiting for a writer: the pipe has its reader before the write starts
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    QByteArray bytes(4 << 20, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 251);
+    auto writing = std::async(std::launch::async, [&fifo, &bytes] {
+        return writeFileBytes(fifo, bytes, PipeReader::Required);
+    });
+    // until the writer closes its end: poll() waits for data, and reports the end once a writer
+    // has come and gone
+    QByteArray received;
+    for (;;) {
+        pollfd waiting{reader, POLLIN, 0};
+        if (::poll(&waiting, 1, 20000) <= 0)
+            break;
+        char chunk[65536];
+        const ssize_t got = ::read(reader, chunk, sizeof chunk);
+        if (got > 0)
+            received.append(chunk, got);
+        else if (got == 0 || errno != EAGAIN)
+            break;
+    }
+    ::close(reader);
+    QCOMPARE(writing.get(), QString());
+    QCOMPARE(received.size(), bytes.size());
+    QVERIFY(received == bytes);
 }
 
 QTEST_MAIN(TestExport)

@@ -14,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include <memory>
 
@@ -25,18 +24,20 @@ QAction *action(TForm1 &form, const char *name)
     return form.findChild<QAction *>(QLatin1String(name));
 }
 
-// Types p0 and p2 into the dialog as a user does and presses OK (Return).
+// Types p0 and p2 into the dialog as a user does (into the focused field, Tab to the next) and
+// presses OK (Return).
 bool typeValues(TForm1 &form, int p0, int p2)
 {
     action(form, "actionTypeValues")->trigger();
     auto *dialog = form.findChild<TypeValuesDialog *>();
-    if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+    if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }))
         return false;
-    dialog->p0Box->selectAll();
-    QTest::keyClicks(dialog->p0Box, QString::number(p0));
-    dialog->p2Box->selectAll();
-    QTest::keyClicks(dialog->p2Box, QString::number(p2));
-    QTest::keyClick(dialog->p2Box, Qt::Key_Return);
+    for (int value : {p0, p2}) {
+        QWidget *field = QApplication::focusWidget();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::number(value));
+        QTest::keyClick(field, value == p0 ? Qt::Key_Tab : Qt::Key_Return);
+    }
     if (!QTest::qWaitFor([&] { return !form.findChild<TypeValuesDialog *>(); }))
         return false;
     form.activateWindow();   // as a window manager gives the focus back
@@ -68,6 +69,8 @@ private slots:
     void everyChangeIsOneStep();
     void keepingIsNoStep();
     void undoTunesAsAPress();
+    void undoAndRedoEndTheRun_data();
+    void undoAndRedoEndTheRun();
     void typedValuesAreThePresses();
     void typedValuesKeepTheirBounds();
 
@@ -176,6 +179,36 @@ void TestHistory::undoTunesAsAPress()
     QTRY_VERIFY(!undo->isEnabled());
 }
 
+// As in an editor, an undo or a redo ends the run of presses: the next press is a step of its
+// own, and the presses after it a run again.
+void TestHistory::undoAndRedoEndTheRun_data()
+{
+    QTest::addColumn<QStringList>("steps");   // a button's name, "undo" or "redo"
+    QTest::addColumn<int>("p0");              // after the steps and one more undo
+    QTest::addColumn<int>("p2");
+    QTest::newRow("a press after a redo") << QStringList{"sbP0plus", "sbP0plus", "undo", "redo", "sbP0plus"} << 22 << 10;
+    QTest::newRow("presses after a redo") << QStringList{"sbP0plus", "undo", "redo", "sbP0plus", "sbP0plus"} << 21 << 10;
+    QTest::newRow("a press after an undo of another run")
+        << QStringList{"sbP0plus", "sbP0plus", "sbP2plus", "undo", "sbP0plus"} << 22 << 10;
+}
+
+void TestHistory::undoAndRedoEndTheRun()
+{
+    QFETCH(QStringList, steps);
+    for (const QString &step : steps) {
+        if (step == u"undo")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        else if (step == u"redo")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            form->findChild<QPushButton *>(step)->click();
+        settle();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTEST(Unit1::P0, "p0");
+    QTEST(Unit1::P2, "p2");
+}
+
 // Typed 23 and 14: the same window, pixel for pixel, as three presses of P0's >> and four of
 // P2's >>, and one repaint.
 void TestHistory::typedValuesAreThePresses()
@@ -203,18 +236,21 @@ void TestHistory::typedValuesAreThePresses()
     QVERIFY(images[0] == images[1]);
 }
 
+// A value beyond the bounds is kept as typed and refused, not cut to fit; Escape then changes
+// nothing.
 void TestHistory::typedValuesKeepTheirBounds()
 {
     action(*form, "actionTypeValues")->trigger();
     auto *dialog = form->findChild<TypeValuesDialog *>();
     QVERIFY(dialog);
-    QCOMPARE(dialog->p0Box->value(), 20);   // the values shown now
-    QCOMPARE(dialog->p2Box->value(), 10);
-    QCOMPARE(dialog->p0Box->minimum(), 0);
-    QCOMPARE(dialog->p0Box->maximum(), 50);
-    dialog->p0Box->selectAll();
-    QTest::keyClicks(dialog->p0Box, QStringLiteral("99"));   // a spin box takes no more than its bound
-    QVERIFY(dialog->p0Box->value() <= 50);
+    QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+    auto *p0 = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(p0);
+    QCOMPARE(p0->text(), QStringLiteral("20"));   // the values shown now
+    QTest::keyClick(p0, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(p0, QStringLiteral("99"));
+    QCOMPARE(p0->text(), QStringLiteral("99"));
+    QVERIFY(!dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(!form->findChild<TypeValuesDialog *>());
     QCOMPARE(Unit1::P0, 20);   // cancelled: nothing changed, nothing to undo

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionTitleBar>
 #include <QLabel>
 #include <QTableView>
 #include <QTableWidget>
@@ -76,6 +77,8 @@ private slots:
     void valuesWindowFollowsTheCurve();
     void valuesWindowFollowsEveryChange_data();
     void valuesWindowFollowsEveryChange();
+    void valuesWindowShowsHeadersAndTitleWhole_data();
+    void valuesWindowShowsHeadersAndTitleWhole();
     void valuesWindowCopies_data();
     void valuesWindowCopies();
     void copyIsAnnounced();
@@ -315,6 +318,59 @@ void TestKeys::valuesWindowFollowsEveryChange()
     QCOMPARE(QGuiApplication::clipboard()->text(), form->Chart1->tableText());
 }
 
+void TestKeys::valuesWindowShowsHeadersAndTitleWhole_data()
+{
+    QTest::addColumn<bool>("keptFirst");
+    QTest::newRow("the curve kept, then the window opened") << true;
+    QTest::newRow("the curve kept while the window is open") << false;
+}
+
+// At the window's first size every header is whole, the kept curve's long name too, and so is
+// the title (CTest runs this under C, de_DE and ru_RU, whose words are longer): each section at
+// least its text's width and the style's margins on both sides, and the window at least as wide
+// as the style's title bar needs to show the title beside its buttons.
+void TestKeys::valuesWindowShowsHeadersAndTitleWhole()
+{
+    QFETCH(bool, keptFirst);
+    const auto keep = [this] {
+        for (int i = 0; i < 3; ++i)
+            form->sbP2plus->click();   // P2 13
+        form->sbP0plus->click();   // P0 21: two-digit values, as long as any
+        form->findChild<QAction *>(QStringLiteral("actionKeep"))->trigger();
+        form->sbP0minus->click();   // the curves differ
+    };
+    if (keptFirst)
+        keep();
+    QTest::keyClick(form->sbP0minus, Qt::Key_T, Qt::ControlModifier);
+    ValuesWindow *values = valuesWindow();
+    QVERIFY(values);
+    QVERIFY(QTest::qWaitForWindowExposed(values));
+    if (!keptFirst)
+        keep();
+    QHeaderView *header = values->table()->horizontalHeader();
+    QTRY_COMPARE(header->count(), 3);
+    QVERIFY(values->windowTitle().contains(QStringLiteral("P0=21, P2=13")));
+
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+        QVERIFY2(header->sectionSize(section) >= needed,
+                 qPrintable(QStringLiteral("\"%1\": %2 px of %3").arg(text).arg(header->sectionSize(section)).arg(needed)));
+    }
+
+    QStyleOptionTitleBar bar;
+    bar.initFrom(values);
+    bar.text = values->windowTitle();
+    bar.titleBarFlags = values->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    bar.subControls = QStyle::SC_All;
+    bar.rect = QRect(0, 0, values->width(), values->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, values));
+    const QRect label = values->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, values);
+    const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(bar.text);
+    QVERIFY2(label.width() >= title,
+             qPrintable(QStringLiteral("\"%1\": %2 px of %3").arg(bar.text).arg(label.width()).arg(title)));
+}
+
 void TestKeys::valuesWindowCopies_data()
 {
     QTest::addColumn<QList<int>>("selected");
@@ -339,7 +395,7 @@ void TestKeys::valuesWindowCopies()
     QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
-    QCOMPARE(copied.takeFirst(), QStringLiteral("Тул\tТко"));
+    QCOMPARE(copied.takeFirst(), QStringLiteral("Тул\tТко: P0=20, P2=10"));
     QCOMPARE(copied.takeLast(), QString());   // every line ends
     if (lines.isEmpty())
         QCOMPARE(copied.join(u'\n') + u'\n', form->Chart1->tableText().section(u'\n', 1));

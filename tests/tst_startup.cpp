@@ -2,8 +2,9 @@
 // (as Xlib does when the X server goes away) or _exit() (as Qt's Wayland thread does) still gives
 // one line and status 1, whatever Qt said before it, and with QOR_DEBUG=1 all that was said after
 // it; what was held back comes back unchanged when the start succeeds; a child forked while the
-// line is being written ends as it asks. Each case runs in a child process, since it ends the
+// line is being written ends as it asks; Qt's notice of its switch to a UTF-8 locale is held back. Each case runs in a child process, since it ends the
 // process it runs in. This test links the program's own _exit (app/ownexit.cpp).
+#include "app/private/quietlocale.h"
 #include "app/private/startup.h"
 
 #include <QtTest>
@@ -92,6 +93,8 @@ private slots:
     void endsWhileConnecting();
     void heldBackComesBackUnchanged();
     void childForkedDuringTheLineEnds();
+    void localeSwitchNotice_data();
+    void localeSwitchNotice();
 };
 
 void TestStartup::endsWhileConnecting_data()
@@ -245,6 +248,58 @@ void TestStartup::childForkedDuringTheLineEnds()
     QCOMPARE(WEXITSTATUS(status), 1);
     QVERIFY2(said.startsWith("qor: cannot open the X display \":57\" (DISPLAY); Qt: xxxx"), said.left(200).constData());
     QCOMPARE(said.count('\n'), 1);
+}
+
+static QStringList reached;   // what passed the filter
+
+static void record(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    reached << text;
+}
+
+void TestStartup::localeSwitchNotice_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("debug");      // QOR_DEBUG=1
+    QTest::addColumn<bool>("passedOn");
+    // Qt 6.8's words
+    const QString switched = QStringLiteral("Detected locale \"%1\" with character encoding \"%2\", which is not UTF-8.\n"
+                                            "Qt depends on a UTF-8 locale, and has switched to \"%3\" instead.\n"
+                                            "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
+                                            "for more information.");
+    const QString failed = QStringLiteral("Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which is not UTF-8.\n"
+                                          "Qt depends on a UTF-8 locale, but has failed to switch to one.\n"
+                                          "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
+                                          "for more information.");
+    QTest::newRow("switched from C") << switched.arg("C", "ANSI_X3.4-1968", "C.UTF-8") << false << false;
+    QTest::newRow("switched from a language's locale")
+        << switched.arg("de_DE", "ISO-8859-1", "de_DE.UTF-8") << false << false;
+    QTest::newRow("switched, QOR_DEBUG=1") << switched.arg("C", "ANSI_X3.4-1968", "C.UTF-8") << true << true;
+    QTest::newRow("no UTF-8 locale to switch to") << failed << false << true;
+    QTest::newRow("another message") << QStringLiteral("QFont::setPointSizeF: Point size <= 0 (0)") << false << true;
+}
+
+// Qt's notice of its switch to UTF-8 is held back; what says that something is wrong is not.
+void TestStartup::localeSwitchNotice()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, debug);
+    QFETCH(bool, passedOn);
+    if (debug)
+        qputenv("QOR_DEBUG", "1");
+    else
+        qunsetenv("QOR_DEBUG");
+    reached.clear();
+    const QtMessageHandler before = qInstallMessageHandler(record);
+    {
+        const LocaleNoticeHeldBack heldBack;
+        qWarning().noquote() << message;
+    }
+    qWarning().noquote() << "after";   // the handler before is back
+    qInstallMessageHandler(before);
+    qunsetenv("QOR_DEBUG");
+    const QStringList expected = passedOn ? QStringList{message, "after"} : QStringList{"after"};
+    QCOMPARE(reached, expected);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

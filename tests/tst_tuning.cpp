@@ -8,11 +8,14 @@
 #include "curve/curve.h"
 #include "chartdriver.h"
 #include "form/Unit1.h"
+#include "form/accessibility.h"
 #include "testsupport.h"
 #include "tools/private/chartmenu.h"
 #include "tools/private/designpointdialog.h"
 #include "tools/private/keptcurve.h"
 #include "tools/private/keyshelp.h"
+#include "tools/private/placebeside.h"
+#include "tools/private/typevaluesdialog.h"
 #include "userlocale.h"
 
 #include <QtTest>
@@ -42,6 +45,21 @@ QPoint pixelOf(const TChart &chart, double x, double y)
     return QPointF(g.xMap.toPixel(x), g.yMap.toPixel(y)).toPoint();
 }
 
+qint64 overlap(const QRect &a, const QRect &b)
+{
+    const QRect both = a.intersected(b);
+    return both.isValid() ? qint64(both.width()) * both.height() : 0;
+}
+
+// What a window at `r` hides of the plot and of the windows placed before it.
+qint64 hidden(const PlacementRoom &room, const QRect &r)
+{
+    qint64 area = overlap(r, room.plot);
+    for (const QRect &placed : room.placed)
+        area += overlap(r, placed);
+    return area;
+}
+
 QImage chartImage(TChart &chart)
 {
     settle();
@@ -69,6 +87,24 @@ DesignPointDialog *openDesignDialog(TForm1 &form)
     return dialog;
 }
 
+// Types `text` as keys do, any script's characters included (keyClicks sends Latin-1 only).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A label of the dialog showing `text`, where the user sees it.
+bool showsText(QWidget *dialog, const QString &text)
+{
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(), [&](QLabel *l) { return l->isVisible() && l->text() == text; });
+}
+
 }  // namespace
 
 class TestTuning : public QObject
@@ -88,7 +124,11 @@ private slots:
     void designPointInput();
     void designPointErrorsNameTheirPoint_data();
     void designPointErrorsNameTheirPoint();
+    void designPointAnswerThatCannotFit_data();
+    void designPointAnswerThatCannotFit();
     void designPointsOnTheChart();
+    void typedValues_data();
+    void typedValues();
     void menuOrder_data();
     void menuOrder();
     void menuKeysOpenTheMenu_data();
@@ -96,6 +136,8 @@ private slots:
     void helpListsEveryKey();
     void menuMnemonicsAreUnique();
     void textsInTheUsersLanguage();
+    void toolWindowsKeepThePlotInSight_data();
+    void toolWindowsKeepThePlotInSight();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -186,7 +228,7 @@ void TestTuning::keptCurveInTooltipTableAndDescription()
              QStringLiteral("Тул = -10 °C → Тко = 56 °C\nkept: P0=20, P2=10 → 50 °C"));
 
     const QStringList rows = chart.tableText().split(u'\n');
-    QCOMPARE(rows.first(), QStringLiteral("Тул\tТко\tkept: P0=20, P2=10"));
+    QCOMPARE(rows.first(), QStringLiteral("Тул\tТко: P0=23, P2=10\tkept: P0=20, P2=10"));
     QCOMPARE(rows.at(1), QStringLiteral("-40\t86\t80"));   // (63 * 10) / 10 + 23 against 80
     QCOMPARE(rows.at(61), QStringLiteral("20\t26\t20"));
     QCOMPARE(rows.size(), 63);   // header, 61 rows, the empty rest after the last newline
@@ -303,6 +345,10 @@ void TestTuning::designPointInput_data()
     QTest::newRow("Tul above 20") << "21" << "55" << "Тул must be from −40 to 20 °C.";
     QTest::newRow("Tko 0") << "-14" << "0" << "Тко must be from 1 to 95 °C.";
     QTest::newRow("Tko 96") << "-14" << "96" << "Тко must be from 1 to 95 °C.";
+    // a Tul that can't be used says so before the Tko is typed
+    QTest::newRow("Tul above 20, no Tko yet") << "25" << "" << "Тул must be from −40 to 20 °C.";
+    QTest::newRow("Tul a fraction, no Tko yet") << "-12.5" << "" << "Тул must be a whole number.";
+    QTest::newRow("Tko a fraction, no Tul yet") << "" << "55.5" << "Тко must be a whole number.";
 }
 
 void TestTuning::designPointInput()
@@ -318,6 +364,8 @@ void TestTuning::designPointInput()
     QCOMPARE(apply->isEnabled(), reason.isEmpty());
     if (!reason.isEmpty()) {
         QCOMPARE(dialog->resultLabel->text(), reason);
+        if (reason != u"Enter Тул and the wanted Тко.")   // the dialog opens with that: no news
+            QTRY_COMPARE(lastAnnouncement(form.get()), spokenNames(reason));   // said once typing pauses
         // Enter on a refused input changes nothing, and the text stays as typed
         QTest::keyClick(dialog->tkoEdit, Qt::Key_Return);
         QVERIFY(dialog->isVisible());
@@ -346,6 +394,21 @@ void TestTuning::designPointErrorsNameTheirPoint_data()
                                   << "Second point: Enter Тул and the wanted Тко.";
     QTest::newRow("one Tul twice") << QStringList{"-14", "55", "-14", "25"}
                                    << "The two points need different outdoor temperatures.";
+    QTest::newRow("first Tul a fraction") << QStringList{"-12.5", "55", "15", "25"}
+                                          << "First point: Тул must be a whole number.";
+    QTest::newRow("second Tul a fraction") << QStringList{"-14", "55", "-12.5", "25"}
+                                           << "Second point: Тул must be a whole number.";
+    QTest::newRow("first Tul out of range") << QStringList{"-41", "55", "15", "25"}
+                                            << "First point: Тул must be from −40 to 20 °C.";
+    QTest::newRow("first Tko not a number") << QStringList{"-14", "warm", "15", "25"}
+                                            << "First point: Тко must be a whole number.";
+    QTest::newRow("second Tko a fraction") << QStringList{"-14", "55", "15", "25,5"}
+                                           << "Second point: Тко must be a whole number.";
+    QTest::newRow("first empty") << QStringList{"", "", "15", "25"}
+                                 << "First point: Enter Тул and the wanted Тко.";
+    // an error before an empty field, wherever it is
+    QTest::newRow("first empty, second Tul out of range") << QStringList{"", "", "30", ""}
+                                                          << "Second point: Тул must be from −40 to 20 °C.";
 }
 
 void TestTuning::designPointErrorsNameTheirPoint()
@@ -361,6 +424,57 @@ void TestTuning::designPointErrorsNameTheirPoint()
     dialog->tko2Edit->setText(input[3]);
     QVERIFY(!dialog->buttons->button(QDialogButtonBox::Ok)->isEnabled());
     QCOMPARE(dialog->resultLabel->text(), reason);
+}
+
+// Points no allowed curve passes through: the answer says so, what the curve would need and the
+// largest miss, blames no whole steps, and Enter does not apply it (the Apply button still does).
+void TestTuning::designPointAnswerThatCannotFit_data()
+{
+    QTest::addColumn<QStringList>("input");   // Tul, Tko[, second Tul, second Tko]
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("p0");   // the nearest curve's
+    QTest::addColumn<int>("p2");
+    QTest::newRow("Tko rising with Tul") << QStringList{"-20", "20", "20", "51"}
+        << "No allowed curve passes through these points: Тко would have to rise with Тул.\n"
+           "The nearest, P0 35, P2 0, misses by up to 16 °C.\n"
+           "At Тул -20 °C: Тко 35 °C (20 °C wanted).\nAt Тул 20 °C: Тко 35 °C (51 °C wanted)." << 35 << 0;
+    QTest::newRow("rising, up to the top limit") << QStringList{"20", "95", "-10", "60"}
+        << "No allowed curve passes through these points: Тко would have to rise with Тул.\n"
+           "The nearest, P0 50, P2 6, misses by up to 27 °C.\n"
+           "At Тул 20 °C: Тко 68 °C (95 °C wanted).\nAt Тул -10 °C: Тко 86 °C (60 °C wanted)." << 50 << 6;
+    QTest::newRow("P0 below 0") << QStringList{"-34", "75", "-17", "8"}
+        << "No allowed curve passes through these points: P0 would have to be below 0.\n"
+           "The nearest, P0 0, P2 17, misses by up to 20 °C.\n"
+           "At Тул -34 °C: Тко 57 °C (75 °C wanted).\nAt Тул -17 °C: Тко 28 °C (8 °C wanted)." << 0 << 17;
+    QTest::newRow("P0 kept, at Tul = P0") << QStringList{"20", "60"}
+        << "No curve with P0 20 passes through this point: every P2 gives the same Тко there.\n"
+           "The nearest, P0 20, P2 10, misses by up to 40 °C.\n"
+           "At Тул 20 °C: Тко 20 °C (60 °C wanted is out of reach there)." << 20 << 10;
+}
+
+void TestTuning::designPointAnswerThatCannotFit()
+{
+    QFETCH(QStringList, input);
+    QFETCH(QString, answer);
+    DesignPointDialog *dialog = openDesignDialog(*form);
+    QVERIFY(dialog);
+    dialog->secondPoint->setChecked(input.size() == 4);
+    for (int i = 0; i < input.size(); ++i)
+        QList<QLineEdit *>{dialog->tulEdit, dialog->tkoEdit, dialog->tul2Edit, dialog->tko2Edit}[i]->setText(input[i]);
+    QCOMPARE(dialog->resultLabel->text(), answer);
+    QVERIFY(!answer.contains(QStringLiteral("whole steps")));
+    QTRY_COMPARE(lastAnnouncement(form.get()), spokenNames(answer));
+    QPushButton *apply = dialog->buttons->button(QDialogButtonBox::Ok);
+    QVERIFY(apply->isEnabled());
+    QVERIFY(!apply->isDefault());
+    QTest::keyClick(dialog->tkoEdit, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(Unit1::P0, 20);
+    QCOMPARE(Unit1::P2, 10);
+    apply->click();   // asked for by the button itself, it is applied
+    QTRY_VERIFY(!form->findChild<DesignPointDialog *>());
+    QTEST(Unit1::P0, "p0");
+    QTEST(Unit1::P2, "p2");
 }
 
 // While the dialog is open the wanted points are rings and the answer's curve a preview; Apply
@@ -425,6 +539,79 @@ void TestTuning::designPointsOnTheChart()
     QTRY_VERIFY(!form->findChild<DesignPointDialog *>());
     QCOMPARE(rings->count(), 0);   // cancelled: nothing of it stays
     QVERIFY(!clear->isVisible());
+}
+
+// Typed values are read whole, as typed: each is taken exactly, or refused with its reason (shown
+// in the dialog, said at once on Enter, OK disabled) and kept as typed; Enter never takes an
+// altered value. Typed by keys into the focused field, as a user does. Run again under de_DE and
+// ru_RU, whose decimal comma and translations differ.
+void TestTuning::typedValues_data()
+{
+    QTest::addColumn<QString>("field");    // P0 or P2
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");        // taken; -1 for refused
+    QTest::addColumn<QString>("reason");   // when refused, untranslated, %1 the field
+    const QString range = QStringLiteral("%1 must be from %2 to %3.");
+    const QString whole = QStringLiteral("%1 must be a whole number.");
+    QTest::newRow("0") << "P0" << "0" << 0 << "";
+    QTest::newRow("50") << "P0" << "50" << 50 << "";
+    QTest::newRow("P2 50") << "P2" << "50" << 50 << "";
+    QTest::newRow("spaces about it") << "P2" << " 7 " << 7 << "";
+    QTest::newRow("Arabic-Indic 23") << "P0" << QStringLiteral("\u0662\u0663") << 23 << "";
+    QTest::newRow("full-width 17") << "P0" << QStringLiteral("\uFF11\uFF17") << 17 << "";
+    QTest::newRow("51") << "P0" << "51" << -1 << range;
+    QTest::newRow("P2 51") << "P2" << "51" << -1 << range;
+    QTest::newRow("-1") << "P0" << "-1" << -1 << range;
+    QTest::newRow("typographic minus 1") << "P0" << QStringLiteral("\u22121") << -1 << range;
+    QTest::newRow("a doubled key, 100") << "P0" << "100" << -1 << range;
+    QTest::newRow("20 digits") << "P0" << "99999999999999999999" << -1 << range;
+    QTest::newRow("20.5") << "P0" << "20.5" << -1 << whole;
+    QTest::newRow("20,5") << "P2" << "20,5" << -1 << whole;
+    QTest::newRow("a letter O for 0") << "P0" << "1O" << -1 << whole;
+    QTest::newRow("digits of two scripts") << "P0" << QStringLiteral("2\u0660") << -1 << whole;
+    QTest::newRow("empty") << "P2" << "" << -1 << "Enter %1.";
+}
+
+void TestTuning::typedValues()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    QFETCH(QString, reason);
+    action(*form, "actionTypeValues")->trigger();
+    auto *dialog = form->findChild<TypeValuesDialog *>();
+    QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+    QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));   // the focus follows the activation
+    if (field == u"P2")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *focused = QApplication::focusWidget();
+    auto *edit = qobject_cast<QLineEdit *>(focused);
+    if (!edit)
+        edit = focused->findChild<QLineEdit *>();   // the text of an editor made of parts
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), field == u"P0" ? QStringLiteral("20") : QStringLiteral("10"));   // the values now
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    typeText(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    int &param = field == u"P0" ? Unit1::P0 : Unit1::P2;
+    const int other = field == u"P0" ? Unit1::P2 : Unit1::P0;
+    if (value >= 0) {
+        QTRY_VERIFY(!form->findChild<TypeValuesDialog *>());
+        QCOMPARE(param, value);
+        QCOMPARE(field == u"P0" ? Unit1::P2 : Unit1::P0, other);
+        return;
+    }
+    QString said = QCoreApplication::translate("TypeValuesDialog", qPrintable(reason)).arg(field);
+    if (said.contains(QLatin1String("%2")))
+        said = said.arg(curve::ParamMin).arg(curve::ParamMax);
+    QVERIFY(dialog->isVisible());   // Enter took nothing
+    QCOMPARE(Unit1::P0, 20);
+    QCOMPARE(Unit1::P2, 10);
+    QCOMPARE(edit->text(), typed);
+    QVERIFY2(showsText(dialog, said), qPrintable(said));
+    QVERIFY(!dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+    QTRY_COMPARE(lastAnnouncement(form.get()), said);
 }
 
 void TestTuning::menuOrder_data()
@@ -558,6 +745,9 @@ void TestTuning::textsInTheUsersLanguage()
     QCOMPARE(keep->text(), inUsersLocale("&Forget the kept curve", "Gemerkte Kurve &vergessen",
                                          "&Забыть запомненную кривую"));
     QCOMPARE(action(*form, "actionHelp")->text(), inUsersLocale("Keys and &mouse", "Tasten und &Maus", "Клавиши и &мышь"));
+    // a typed value's refusal
+    QCOMPARE(QCoreApplication::translate("TypeValuesDialog", "%1 must be from %2 to %3.").arg("P0").arg(0).arg(50),
+             inUsersLocale("P0 must be from 0 to 50.", "P0 muss zwischen 0 und 50 liegen.", "P0 должен быть от 0 до 50."));
     form->sbP0minus->click();
     TChart &chart = *form->Chart1;
     settle();
@@ -565,11 +755,80 @@ void TestTuning::textsInTheUsersLanguage()
     const QString kept = inUsersLocale("kept", "gemerkt", "запомненная") + QStringLiteral(": P0=20, P2=10");
     QCOMPARE(restAt(chart, pixelOf(chart, 48, -10)),
              QStringLiteral("Тул = %1 °C → Тко = 48 °C\n").arg(minus10) + kept + QStringLiteral(" → 50 °C"));
-    QVERIFY(chart.tableText().startsWith(QStringLiteral("Тул\tТко\t") + kept + u'\n'));
+    QVERIFY2(chart.tableText().startsWith(QStringLiteral("Тул\tТко: P0=19, P2=10\t") + kept + u'\n'),
+             qPrintable(chart.tableText().section(u'\n', 0, 0)));
     QVERIFY2(chart.describe().endsWith(inUsersLocale("; 2 °C lower than the kept curve",
                                                      "; 2 °C niedriger als die Kurve „gemerkt“",
                                                      "; на 2 °C ниже, чем запомненная кривая")),
              qPrintable(chart.describe()));
+}
+
+// The main window as it opens at its designed place under a window manager, and its plot.
+const QRect MainWindow(192, 100, 1044, 565);
+const QRect Plot(440, 175, 560, 380);
+const QSize ValuesWindowSize(262, 446), DialogSize(520, 339);
+
+void TestTuning::toolWindowsKeepThePlotInSight_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QList<QRect>>("placed");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QPoint>("beside");   // where it must go; (-1, -1): where it hides the least
+
+    const QPoint least(-1, -1);
+    const QRect large(0, 0, 1920, 1080), laptop(0, 0, 1366, 768);
+    const QRect valuesOnLaptop(QPoint(0, 200), ValuesWindowSize);
+    QTest::newRow("large screen: after the main window") << large << MainWindow << QList<QRect>{} << ValuesWindowSize
+                                                        << false << QPoint(MainWindow.right() + 1 + 6, 100);
+    QTest::newRow("large screen, right to left: before it")
+        << large << MainWindow.translated(500, 0) << QList<QRect>{} << ValuesWindowSize << true
+        << QPoint(692 - 6 - ValuesWindowSize.width(), 100);
+    QTest::newRow("large screen: the dialog below, the values window after")
+        << large << MainWindow << QList<QRect>{QRect(QPoint(1242, 100), ValuesWindowSize)} << DialogSize << false
+        << QPoint(192, 665 + 6);
+    QTest::newRow("panel on the right: before it") << QRect(0, 0, 1600, 1000) << MainWindow.translated(300, 0)
+                                                   << QList<QRect>{} << ValuesWindowSize << false
+                                                   << QPoint(492 - 6 - ValuesWindowSize.width(), 100);
+    QTest::newRow("1366x768: values window") << laptop << MainWindow << QList<QRect>{} << ValuesWindowSize << false << least;
+    QTest::newRow("1366x768: the dialog, the values window open")
+        << laptop << MainWindow << QList<QRect>{valuesOnLaptop} << DialogSize << false << least;
+    QTest::newRow("1366x768, right to left: the dialog") << laptop << MainWindow << QList<QRect>{} << DialogSize << true << least;
+    QTest::newRow("1024x600: the dialog, the values window open")
+        << QRect(0, 0, 1024, 600) << QRect(0, 0, 1024, 565) << QList<QRect>{QRect(QPoint(0, 0), ValuesWindowSize)}
+        << DialogSize << false << least;
+    QTest::newRow("screen with a top panel, 1366x768") << QRect(0, 28, 1366, 740) << MainWindow.translated(0, 28)
+                                                       << QList<QRect>{} << DialogSize << false << least;
+}
+
+// A tool's window opens beside the main window where the screen has room; where it has none, on
+// the screen where it hides the least of the plot and of the windows already open: no more than
+// the least any place on the screen would (searched pixel by pixel, in steps of two).
+void TestTuning::toolWindowsKeepThePlotInSight()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, main);
+    QFETCH(QList<QRect>, placed);
+    QFETCH(QSize, frame);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QPoint, beside);
+    const PlacementRoom room{screen, main, Plot.translated(main.topLeft() - MainWindow.topLeft()), placed, 6, rightToLeft};
+    const QRect at(placeBesideIn(room, frame), frame);
+    QVERIFY2(screen.contains(at), qPrintable(QStringLiteral("off the screen: %1,%2").arg(at.x()).arg(at.y())));
+    if (beside != QPoint(-1, -1)) {
+        QCOMPARE(at.topLeft(), beside);
+        return;
+    }
+    qint64 least = hidden(room, at);
+    for (int y = screen.top(); y + frame.height() <= screen.bottom() + 1; y += 2)
+        for (int x = screen.left(); x + frame.width() <= screen.right() + 1; x += 2)
+            least = std::min(least, hidden(room, QRect(QPoint(x, y), frame)));
+    // a gap's width along an edge is the most the spacing between windows may cost
+    const qint64 slack = 6 * (frame.width() + frame.height());
+    QVERIFY2(hidden(room, at) <= least + slack,
+             qPrintable(QStringLiteral("at %1,%2 it hides %3 px, %4 px at the least")
+                            .arg(at.x()).arg(at.y()).arg(hidden(room, at)).arg(least)));
 }
 
 QTEST_MAIN(TestTuning)

@@ -32,14 +32,34 @@ int pdfResolution(QSize pixels)
 // The file's bytes, made whole in memory: Qt's writers take a short write to a full disk for
 // success, so the file is written in one piece afterwards (filewrite.h), every write checked.
 // Empty and `error` set when the picture could not be made.
+// Which curves a picture shows, in its metadata (the chart's pixels stay as the window shows
+// them): "Тко: P0=20, P2=10; kept: P0=21, P2=13" as its title, and under the chart's own title
+// (the formula) as its description.
+struct PictureNames {
+    QString title, description;
+};
+
+PictureNames pictureNames(const TChart &chart)
+{
+    const QString names = chart.table().curveNames();
+    QStringList description = chart.titleText();
+    description << names;
+    return {names, description.join(u'\n')};
+}
+
 QByteArray fileBytes(TChart &chart, ChartFileType type, QString &error)
 {
+    const PictureNames names = pictureNames(chart);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     switch (type) {
     case ChartFileType::Png: {
-        const QImage image = chart.toImage();
+        QImage image = chart.toImage();
+        // PNG's own keywords for text chunks
+        image.setText(QStringLiteral("Title"), names.title);
+        image.setText(QStringLiteral("Description"), names.description);
+        image.setText(QStringLiteral("Software"), QStringLiteral("QOR"));
         if (image.isNull() || !image.save(&buffer, "PNG"))
             //: %1 x %2: the picture's width and height
             error = QCoreApplication::translate("ChartFile", "there is not enough memory for a picture of %1 x %2 pixels")
@@ -52,7 +72,8 @@ QByteArray fileBytes(TChart &chart, ChartFileType type, QString &error)
         svg.setSize(chart.size());
         svg.setViewBox(QRect(QPoint(), chart.size()));
         svg.setResolution(96);   // one pixel of the chart is one CSS pixel
-        svg.setTitle(QStringLiteral("QOR"));
+        svg.setTitle(names.title);
+        svg.setDescription(names.description);
         QPainter p(&svg);
         chart.paintOn(p);
         break;
@@ -60,7 +81,7 @@ QByteArray fileBytes(TChart &chart, ChartFileType type, QString &error)
     case ChartFileType::Pdf: {
         QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("QOR"));
-        pdf.setTitle(QStringLiteral("QOR"));
+        pdf.setTitle(names.title);
         const int resolution = pdfResolution(chart.size());
         pdf.setResolution(resolution);
         pdf.setPageSize(QPageSize(QSizeF(chart.size()) * 72.0 / resolution, QPageSize::Point, QString(),
@@ -100,11 +121,11 @@ std::optional<ChartFileType> chartFileType(const QString &fileName)
     return std::nullopt;
 }
 
-QString saveChart(TChart &chart, const QString &fileName, ChartFileType type)
+QString saveChart(TChart &chart, const QString &fileName, ChartFileType type, PipeReader pipe)
 {
     QString error;
     const QByteArray bytes = fileBytes(chart, type, error);
     if (!error.isEmpty())
         return error;
-    return writeFileBytes(fileName, bytes);
+    return writeFileBytes(fileName, bytes, pipe);
 }

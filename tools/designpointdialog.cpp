@@ -6,36 +6,99 @@
 #include "tools/commands.h"
 #include "tools/private/designpointmarks.h"
 #include "tools/private/placebeside.h"
+#include "tools/private/spokenresult.h"
 #include "tools/private/tuninghistory.h"
+#include "tools/private/wholenumber.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
 
-// A whole number as the user typed it, in their locale or plain (a typographic minus is a minus).
-std::optional<int> wholeNumber(QString text)
-{
-    text = text.trimmed().replace(QChar(0x2212), QLatin1Char('-'));
-    bool ok = false;
-    int value = QLocale().toInt(text, &ok);
-    if (!ok)
-        value = QLocale::c().toInt(text, &ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 QString degrees(int value)
 {
     return chart::numberText(value) + QStringLiteral(" °C");
+}
+
+// One point's fields: the point, or why it can't be used. A Tul that can't be used says so at
+// once, before its Tko is typed; an empty field only when nothing else is wrong (`incomplete`).
+struct PointReading {
+    std::optional<curve::DesignPoint> point;
+    QString reason;
+    bool incomplete = false;
+};
+
+PointReading readPoint(const QLineEdit &tulEdit, const QLineEdit &tkoEdit)
+{
+    const bool tulEmpty = tulEdit.text().trimmed().isEmpty(), tkoEmpty = tkoEdit.text().trimmed().isEmpty();
+    const auto tul = wholeNumber(tulEdit.text()), tko = wholeNumber(tkoEdit.text());
+    if (!tulEmpty && !tul)
+        //: why Apply is disabled
+        return {std::nullopt, DesignPointDialog::tr("Тул must be a whole number.")};
+    if (tul && (*tul < curve::TulFirst || *tul > curve::TulLast))
+        //: why Apply is disabled
+        return {std::nullopt, DesignPointDialog::tr("Тул must be from −40 to 20 °C.")};
+    if (!tkoEmpty && !tko)
+        //: why Apply is disabled
+        return {std::nullopt, DesignPointDialog::tr("Тко must be a whole number.")};
+    if (tko && (*tko < curve::TkoMin || *tko > curve::TkoMax))
+        //: why Apply is disabled
+        return {std::nullopt, DesignPointDialog::tr("Тко must be from 1 to 95 °C.")};
+    if (tulEmpty || tkoEmpty)
+        //: why Apply is disabled: a field is empty
+        return {std::nullopt, DesignPointDialog::tr("Enter Тул and the wanted Тко."), true};
+    return {curve::DesignPoint{*tul, *tko}, QString()};
+}
+
+// Why no allowed curve passes through the points, and the nearest one: the answer's first lines.
+QString misfitText(const curve::DesignResult &answer, int keptP0)
+{
+    QString need;
+    switch (answer.misfit) {
+    case curve::Misfit::P2BelowMin:
+        if (answer.wanted.size() == 2)
+            //: why no curve fits two points: the warmer point wants the higher Тко
+            need = DesignPointDialog::tr("Тко would have to rise with Тул");
+        else
+            //: why no curve with the kept P0 fits the point
+            need = DesignPointDialog::tr("P2 would have to be below 0");
+        break;
+    case curve::Misfit::P2AboveMax:
+        //: why no curve fits: the points are steeper apart than P2 50 makes a curve
+        need = DesignPointDialog::tr("P2 would have to be above 50");
+        break;
+    case curve::Misfit::P0BelowMin:
+        //: why no curve fits the two points
+        need = DesignPointDialog::tr("P0 would have to be below 0");
+        break;
+    case curve::Misfit::P0AboveMax:
+        //: why no curve fits the two points
+        need = DesignPointDialog::tr("P0 would have to be above 50");
+        break;
+    case curve::Misfit::FlatAtP0:
+        //: why no curve with the kept P0 fits: at Тул = P0 the curve gives P0 whatever P2 is
+        need = DesignPointDialog::tr("every P2 gives the same Тко there");
+        break;
+    case curve::Misfit::None:   // not asked for
+        break;
+    }
+    QString first;
+    if (answer.wanted.size() == 2)
+        //: the answer when no curve can fit two points: %1 is why ("P2 would have to be above 50")
+        first = DesignPointDialog::tr("No allowed curve passes through these points: %1.").arg(need);
+    else
+        //: the answer when no curve with the kept P0 can fit the point: %1 is P0, %2 is why
+        first = DesignPointDialog::tr("No curve with P0 %1 passes through this point: %2.").arg(keptP0).arg(need);
+    //: the answer's second line when no curve can fit: the nearest curve and its largest miss
+    return first + u'\n' + DesignPointDialog::tr("The nearest, P0 %1, P2 %2, misses by up to %3.")
+        .arg(answer.P0).arg(answer.P2).arg(degrees(answer.largestMiss));
 }
 
 }  // namespace
@@ -64,9 +127,7 @@ DesignPointDialog::DesignPointDialog(int currentP0, int currentP2, const Input &
     //: the Tko wanted at the second point
     form->addRow(tr("Second point: wa&nted Тко:"), tko2Edit);
 
-    resultLabel = new QLabel(this);
-    resultLabel->setWordWrap(true);
-    resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    resultLabel = new SpokenResult(parent, this);
     resultLabel->setMinimumWidth(resultLabel->fontMetrics().averageCharWidth() * 50);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -75,20 +136,13 @@ DesignPointDialog::DesignPointDialog(int currentP0, int currentP2, const Input &
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    // For screen readers: the fields named as speech says Тул and Тко; the result reached by
-    // Tab, and said when it changes, once typing pauses.
+    // For screen readers: the fields named as speech says Тул and Тко (the result is reached by
+    // Tab, and said when it changes, once typing pauses).
     for (QLineEdit *edit : {tulEdit, tkoEdit, tul2Edit, tko2Edit})
         if (auto *label = qobject_cast<QLabel *>(form->labelForField(edit))) {
             label->setAccessibleName(spokenNames(label->text().remove(QLatin1Char('&'))));
             edit->setAccessibleName(label->accessibleName());
         }
-    resultLabel->setFocusPolicy(Qt::StrongFocus);
-    auto *resultSpoken = new QTimer(this);
-    resultSpoken->setObjectName(QStringLiteral("resultSpoken"));
-    resultSpoken->setSingleShot(true);
-    resultSpoken->setInterval(500);
-    connect(resultSpoken, &QTimer::timeout, this, [this] { announce(parentWidget(), resultLabel->accessibleName()); });
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(resultLabel);
@@ -111,69 +165,42 @@ DesignPointDialog::Reading DesignPointDialog::read() const
     request.keepP0 = !secondPoint->isChecked();
     request.currentP0 = m_currentP0;
     request.currentP2 = m_currentP2;
-    const auto point = [](const QLineEdit *tul, const QLineEdit *tko, QString &reason)
-        -> std::optional<curve::DesignPoint> {
-        const auto t = wholeNumber(tul->text()), k = wholeNumber(tko->text());
-        if (tul->text().trimmed().isEmpty() || tko->text().trimmed().isEmpty())
-            //: why Apply is disabled: a field is empty
-            reason = DesignPointDialog::tr("Enter Тул and the wanted Тко.");
-        else if (!t)
-            //: why Apply is disabled
-            reason = DesignPointDialog::tr("Тул must be a whole number.");
-        else if (!k)
-            //: why Apply is disabled
-            reason = DesignPointDialog::tr("Тко must be a whole number.");
-        else
-            return curve::DesignPoint{*t, *k};
-        return std::nullopt;
+    const bool two = secondPoint->isChecked();
+    std::vector<PointReading> points{readPoint(*tulEdit, *tkoEdit)};
+    if (two)
+        points.push_back(readPoint(*tul2Edit, *tko2Edit));
+    // with two points every error names its point
+    const auto named = [two](std::size_t i, const QString &reason) {
+        if (!two)
+            return reason;
+        if (i == 0)
+            //: %1 is why the first of two points can't be used
+            return tr("First point: %1").arg(reason);
+        //: %1 is why the second point can't be used
+        return tr("Second point: %1").arg(reason);
     };
+    // an input that can't be used before one not yet typed, the first point before the second
     Reading reading;
-    const auto first = point(tulEdit, tkoEdit, reading.reason);
-    if (!first)
-        return reading;
-    request.points.push_back(*first);
-    if (secondPoint->isChecked()) {
-        const auto second = point(tul2Edit, tko2Edit, reading.reason);
-        if (!second) {
-            //: %1 is why the second point can't be used
-            reading.reason = tr("Second point: %1").arg(reading.reason);
-            return reading;
-        }
-        request.points.push_back(*second);
-    }
+    for (bool incomplete : {false, true})
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!points[i].point && points[i].incomplete == incomplete) {
+                reading.reason = named(i, points[i].reason);
+                return reading;
+            }
+    for (const PointReading &p : points)
+        request.points.push_back(*p.point);
     if (const auto error = curve::validate(request)) {
-        // with two points, a value out of range is named with its point
-        const auto outOfRange = [&](const curve::DesignPoint &p) {
-            return *error == curve::DesignError::TulOutOfRange ? p.Tul < curve::TulFirst || p.Tul > curve::TulLast
-                                                                : p.Tko < curve::TkoMin || p.Tko > curve::TkoMax;
-        };
-        const bool named = request.points.size() == 2
-                           && (*error == curve::DesignError::TulOutOfRange || *error == curve::DesignError::TkoOutOfRange);
-        const bool second = named && !outOfRange(request.points[0]);
+        // out of range is read above; what is left concerns both points or none
         switch (*error) {
-        case curve::DesignError::TulOutOfRange:
-            //: why Apply is disabled
-            reading.reason = tr("Тул must be from −40 to 20 °C.");
-            break;
-        case curve::DesignError::TkoOutOfRange:
-            //: why Apply is disabled
-            reading.reason = tr("Тко must be from 1 to 95 °C.");
-            break;
         case curve::DesignError::SameTul:
             //: why Apply is disabled: one curve has one Tko at each Tul
             reading.reason = tr("The two points need different outdoor temperatures.");
             break;
-        case curve::DesignError::ParamOutOfRange:
-        case curve::DesignError::NoPoint:
+        default:
             //: why Apply is disabled (should never be seen)
             reading.reason = tr("These values can't be used.");
             break;
         }
-        if (second)
-            reading.reason = tr("Second point: %1").arg(reading.reason);
-        else if (named)
-            //: %1 is why the first of two points can't be used
-            reading.reason = tr("First point: %1").arg(reading.reason);
         return reading;
     }
     reading.request = request;
@@ -188,20 +215,30 @@ void DesignPointDialog::update()
     m_answer.reset();
     if (reading.request)
         m_answer = curve::solveDesign(*reading.request);
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(m_answer.has_value());
+    QPushButton *apply = buttons->button(QDialogButtonBox::Ok);
+    apply->setEnabled(m_answer.has_value());
+    // Enter applies an answer that meets the points as near as whole steps allow; one that can't
+    // fit is applied only by the button itself
+    const bool fits = m_answer && m_answer->withinSteps;
+    apply->setAutoDefault(fits);
+    apply->setDefault(fits);
     emit answerChanged();
     if (!m_answer) {
-        showResult(reading.reason);
+        resultLabel->setResult(reading.reason);
         return;
     }
-    //: the dialog's answer, first line: the nearest whole parameters
-    QStringList lines{tr("Nearest: P0 %1, P2 %2").arg(m_answer->P0).arg(m_answer->P2)};
+    QStringList lines{fits ?
+        //: the dialog's answer, first line: the nearest whole parameters
+        tr("Nearest: P0 %1, P2 %2").arg(m_answer->P0).arg(m_answer->P2) : misfitText(*m_answer, m_currentP0)};
     for (std::size_t i = 0; i < m_answer->wanted.size(); ++i) {
         const curve::DesignPoint &want = m_answer->wanted[i];
         const QString tul = degrees(want.Tul), got = degrees(m_answer->got[i]), wanted = degrees(want.Tko);
         if (m_answer->got[i] == want.Tko)
             //: what the nearest curve gives at a point: exactly what was wanted
             lines << tr("At Тул %1: Тко %2, as wanted.").arg(tul, got);
+        else if (m_answer->reachable[i] && !fits)
+            //: what the nearest curve gives at a point, when no curve fits the points
+            lines << tr("At Тул %1: Тко %2 (%3 wanted).").arg(tul, got, wanted);
         else if (m_answer->reachable[i])
             //: what the nearest curve gives at a point: near, since P0/P2 move in whole steps
             lines << tr("At Тул %1: Тко %2 (%3 wanted; whole steps come no nearer).").arg(tul, got, wanted);
@@ -209,18 +246,7 @@ void DesignPointDialog::update()
             //: what the nearest curve gives at a point: no allowed curve gives the wanted value there
             lines << tr("At Тул %1: Тко %2 (%3 wanted is out of reach there).").arg(tul, got, wanted);
     }
-    showResult(lines.join(QLatin1Char('\n')));
-}
-
-void DesignPointDialog::showResult(const QString &text)
-{
-    resultLabel->setText(text);
-    const QString said = spokenNames(text);
-    if (said == resultLabel->accessibleName())
-        return;
-    resultLabel->setAccessibleName(said);
-    if (isVisible())
-        findChild<QTimer *>(QStringLiteral("resultSpoken"))->start();
+    resultLabel->setResult(lines.join(QLatin1Char('\n')));
 }
 
 DesignPointDialog::Input DesignPointDialog::input() const

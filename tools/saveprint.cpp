@@ -80,7 +80,7 @@ void save(TForm1 &form)
             if (choice.filter == dialog.selectedNameFilter())
                 type = choice.type;
     }
-    const QString error = saveChart(*form.Chart1, fileName, *type);
+    const QString error = saveChart(*form.Chart1, fileName, *type, PipeReader::Required);
     //: said by a screen reader after a save: the file's name, "Saved curve.csv"
     const QString saved = QCoreApplication::translate("SaveAndPrint", "Saved %1").arg(QFileInfo(fileName).fileName());
     //: said by a screen reader after a failed save; %1 the reason
@@ -174,7 +174,7 @@ void printToFile(TForm1 &form, const QPrinter &printer)
         QPainter p(&pdf);
         paintPage(p, QRect(0, 0, pdf.width(), pdf.height()), form);
     }
-    const QString error = writeFileBytes(printer.outputFileName(), bytes);
+    const QString error = writeFileBytes(printer.outputFileName(), bytes, PipeReader::Required);
     if (!error.isEmpty())
         notPrinted(form, error);
     else

@@ -22,16 +22,20 @@ struct Texts {
 class TuningHistory::Step : public QUndoCommand
 {
 public:
-    // `run`: steps of the same run (presses of one button) merge into one; -1 for none
-    Step(TuningHistory &history, Values from, Values to, const QString &name, int run)
-        : QUndoCommand(name), m_history(history), m_from(from), m_to(to), m_run(run)
+    // `run`: steps of the same run (presses of one button) merge into one; -1 for none.
+    // `startsRun`: the first change after an undo or redo, which joins no step before it.
+    Step(TuningHistory &history, Values from, Values to, const QString &name, int run, bool startsRun)
+        : QUndoCommand(name), m_history(history), m_from(from), m_to(to), m_run(run), m_startsRun(startsRun)
     {
     }
 
     int id() const override { return m_run; }
     bool mergeWith(const QUndoCommand *other) override
     {
-        m_to = static_cast<const Step *>(other)->m_to;
+        const auto *next = static_cast<const Step *>(other);
+        if (next->m_startsRun)
+            return false;
+        m_to = next->m_to;
         return true;
     }
 
@@ -47,6 +51,7 @@ private:
     TuningHistory &m_history;
     Values m_from, m_to;
     int m_run;
+    bool m_startsRun;
     bool m_done = false;
 };
 
@@ -101,12 +106,13 @@ void TuningHistory::record()
         return;   // the kept curve changed, or an undo whose change is known already
     const auto [run, pressName] = name.isEmpty() ? pressRun(m_recorded.p0, m_recorded.p2) : std::pair{-1, name};
     const Values from = std::exchange(m_recorded, now);
-    m_stack->push(new Step(*this, from, now, pressName, run));
+    m_stack->push(new Step(*this, from, now, pressName, run, std::exchange(m_runEnded, false)));
 }
 
 void TuningHistory::replay(Values values)
 {
     m_recorded = values;   // so that the change it causes is not recorded again
+    m_runEnded = true;     // as in an editor, an undo or redo ends the run of presses
     m_form.tuneTo(values.p0, values.p2);
 }
 

@@ -6,7 +6,10 @@
 #include "tools/private/curvevalues.h"
 #include "tools/private/placebeside.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStyleOptionTitleBar>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -16,6 +19,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+constexpr int ReferenceColumn = 2;   // the kept curve's, when there is one
+}
 
 ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     : QDialog(parent)
@@ -72,6 +79,40 @@ void ValuesWindow::refresh()
         //: the values window's title with the kept curve's name: "Values: P0=23, P2=10; kept: P0=20, P2=10"
         title = tr("%1; %2").arg(title, kept->title());
     setWindowTitle(title);
+
+    // the kept curve's column as wide as its name, the axes' columns sharing the rest
+    QHeaderView *header = m_table->horizontalHeader();
+    if (m_model->columnCount() > ReferenceColumn)
+        header->setSectionResizeMode(ReferenceColumn, QHeaderView::ResizeToContents);
+    // grown when more is needed than before, never shrunk: a width the user chose stays
+    const int needed = widthNeeded();
+    if (needed > m_widthNeeded && needed > width()) {
+        const QScreen *shownOn = m_form ? m_form->screen() : screen();
+        resize(shownOn ? std::min(needed, shownOn->availableGeometry().width()) : needed, height());
+    }
+    m_widthNeeded = needed;
+}
+
+int ValuesWindow::widthNeeded() const
+{
+    ensurePolished();
+    const QHeaderView *header = m_table->horizontalHeader();
+    int table = 2 * m_table->frameWidth() + m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    for (int section = 0; section < header->count(); ++section)
+        table += header->sectionSizeHint(section);
+    const QMargins margins = layout()->contentsMargins();
+
+    // the title beside the title bar's buttons, as the style lays a title bar out: what is left
+    // of a wide bar for the label is what the buttons take of any
+    QStyleOptionTitleBar bar;
+    bar.initFrom(this);
+    bar.titleBarFlags = windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    bar.subControls = QStyle::SC_All;
+    constexpr int Wide = 2000;
+    bar.rect = QRect(0, 0, Wide, style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, this));
+    const int buttons = Wide - style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, this).width();
+    const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) + buttons;
+    return std::max(table + margins.left() + margins.right(), title);
 }
 
 int ValuesWindow::copySelection()
@@ -104,13 +145,20 @@ bool ValuesWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void ValuesWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        refresh();   // sized before it is placed
+        if (!m_placed) {   // once: after that it stays where the user put it, for the session
+            m_placed = true;
+            placeBeside(*this, *m_form);
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
 void ValuesWindow::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {   // once: after that it stays where the user put it, for the session
-        m_placed = true;
-        placeBeside(*this, *m_form);
-    }
-    refresh();
     // no current row yet: the table makes the first one current as it takes the focus, and a
     // screen reader says it then (set before, it was never said, and Down went to the second)
     m_table->setFocus();

@@ -131,6 +131,56 @@
             <extracomment>an undo step: the design point&apos;s answer applied, &quot;Undo design point&quot;</extracomment>
             <translation>расчётная точка</translation>
         </message>
+        <message>
+            <source>Тко would have to rise with Тул</source>
+            <extracomment>why no curve fits two points: the warmer point wants the higher Тко</extracomment>
+            <translation>Тко должна была бы расти вместе с Тул</translation>
+        </message>
+        <message>
+            <source>P2 would have to be below 0</source>
+            <extracomment>why no curve with the kept P0 fits the point</extracomment>
+            <translation>P2 должен был бы быть меньше 0</translation>
+        </message>
+        <message>
+            <source>P2 would have to be above 50</source>
+            <extracomment>why no curve fits: the points are steeper apart than P2 50 makes a curve</extracomment>
+            <translation>P2 должен был бы быть больше 50</translation>
+        </message>
+        <message>
+            <source>P0 would have to be below 0</source>
+            <extracomment>why no curve fits the two points</extracomment>
+            <translation>P0 должен был бы быть меньше 0</translation>
+        </message>
+        <message>
+            <source>P0 would have to be above 50</source>
+            <extracomment>why no curve fits the two points</extracomment>
+            <translation>P0 должен был бы быть больше 50</translation>
+        </message>
+        <message>
+            <source>every P2 gives the same Тко there</source>
+            <extracomment>why no curve with the kept P0 fits: at Тул = P0 the curve gives P0 whatever P2 is</extracomment>
+            <translation>там любой P2 даёт одну и ту же Тко</translation>
+        </message>
+        <message>
+            <source>No allowed curve passes through these points: %1.</source>
+            <extracomment>the answer when no curve can fit two points: %1 is why ("P2 would have to be above 50")</extracomment>
+            <translation>Ни одна допустимая кривая не проходит через эти точки: %1.</translation>
+        </message>
+        <message>
+            <source>No curve with P0 %1 passes through this point: %2.</source>
+            <extracomment>the answer when no curve with the kept P0 can fit the point: %1 is P0, %2 is why</extracomment>
+            <translation>Ни одна кривая с P0 %1 не проходит через эту точку: %2.</translation>
+        </message>
+        <message>
+            <source>The nearest, P0 %1, P2 %2, misses by up to %3.</source>
+            <extracomment>the answer's second line when no curve can fit: the nearest curve and its largest miss</extracomment>
+            <translation>Ближайшая, P0 %1, P2 %2, отклоняется не более чем на %3.</translation>
+        </message>
+        <message>
+            <source>At Тул %1: Тко %2 (%3 wanted).</source>
+            <extracomment>what the nearest curve gives at a point, when no curve fits the points</extracomment>
+            <translation>При Тул %1: Тко %2 (задано %3).</translation>
+        </message>
     </context>
     <context>
         <name>KeptCurve</name>
@@ -151,7 +201,7 @@
         </message>
         <message>
             <source>kept</source>
-            <extracomment>the kept curve's name in the tooltip ("kept 44 °C"), the copied table's third column and the chart's description ("4 °C higher than the kept curve")</extracomment>
+            <extracomment>the kept curve's name in the chart's description ("4 °C higher than the kept curve")</extracomment>
             <translation>запомненная</translation>
         </message>
         <message>
@@ -639,6 +689,11 @@ the help window's table, as screen readers name it</extracomment>
             <extracomment>why a file was not written: the name leads to something else than a file</extracomment>
             <translation>это не файл; запись идёт только в файлы, каналы и символьные устройства</translation>
         </message>
+        <message>
+            <source>nobody is reading the pipe</source>
+            <extracomment>why a file was not written: the name leads to a pipe (FIFO) no program has open</extracomment>
+            <translation>канал никто не читает</translation>
+        </message>
     </context>
     <context>
         <name>CommandLine</name>
@@ -925,18 +980,33 @@ the help window's table, as screen readers name it</extracomment>
         </message>
         <message>
             <source>P&amp;0 (0…50):</source>
-            <extracomment>the spin box of P0, 0 to 50</extracomment>
+            <extracomment>the field of P0, 0 to 50</extracomment>
             <translation>P&amp;0 (0…50):</translation>
         </message>
         <message>
             <source>P&amp;2 (0…50):</source>
-            <extracomment>the spin box of P2, 0 to 50</extracomment>
+            <extracomment>the field of P2, 0 to 50</extracomment>
             <translation>P&amp;2 (0…50):</translation>
         </message>
         <message>
             <source>typed values</source>
             <extracomment>an undo step: P0 and P2 typed in, &quot;Undo typed values&quot;</extracomment>
             <translation>введённые значения</translation>
+        </message>
+        <message>
+            <source>Enter %1.</source>
+            <extracomment>why OK is disabled in the dialog where P0 and P2 are typed; %1 is P0 or P2</extracomment>
+            <translation>Введите %1.</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number.</source>
+            <extracomment>why OK is disabled: "P0 must be a whole number." (20.5 is refused, not rounded)</extracomment>
+            <translation>%1 должен быть целым числом.</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3.</source>
+            <extracomment>why OK is disabled: "P0 must be from 0 to 50." (51 is refused, not cut to 5)</extracomment>
+            <translation>%1 должен быть от %2 до %3.</translation>
         </message>
     </context>
 </TS>

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "curve/designpoint.h"
+#include "tools/private/spokenresult.h"
 
 #include <QDialog>
 
@@ -14,7 +15,6 @@
 
 class QCheckBox;
 class QDialogButtonBox;
-class QLabel;
 class QLineEdit;
 class TForm1;
 
@@ -44,7 +44,7 @@ public:
     QCheckBox *secondPoint = nullptr;
     QLineEdit *tul2Edit = nullptr;
     QLineEdit *tko2Edit = nullptr;
-    QLabel *resultLabel = nullptr;
+    SpokenResult *resultLabel = nullptr;
     QDialogButtonBox *buttons = nullptr;
 
 signals:
@@ -53,7 +53,6 @@ signals:
 
 private:
     void update();
-    void showResult(const QString &text);
 
     int m_currentP0, m_currentP2;
     std::optional<curve::DesignResult> m_answer;

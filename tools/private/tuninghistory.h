@@ -3,7 +3,8 @@
 // recorded without anyone listening to the buttons; a tool that sets both values at once
 // (tune()) names its step. Presses of one button in a row are one step ("Undo raise P0"), as
 // typing a word is in an editor: one Ctrl+Z takes back a held key however many repeats it sent,
-// and how fast the presses came (one paint or several) can't change what a step is. Nothing of
+// and how fast the presses came (one paint or several) can't change what a step is; an undo or
+// a redo ends the run, so the next press is a step of its own. Nothing of
 // it is stored between runs.
 #pragma once
 
@@ -41,6 +42,7 @@ private:
     QUndoStack *m_stack;
     Values m_recorded;    // P0 and P2 as the history last knew them
     QString m_nextName;   // the name tune() gives the step it causes
+    bool m_runEnded = false;   // an undo or redo came since the last change
 };
 
 // Adds Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y) to the form, named after the step they

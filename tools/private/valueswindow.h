@@ -4,7 +4,8 @@
 // line of text as it opens), it follows every change of the curves (the form's curveChanged),
 // closes with Escape, and copies the selected rows (all of them when none is selected) with the
 // copy keys, saying how many values it copied. Its title names P0 and P2 (and the kept curve);
-// it opens beside the main window where the screen has room, and every command of the main
+// it is wide enough for its title and the kept curve's header, in every language, and opens
+// beside the main window where the screen has room (placebeside.h); every command of the main
 // window works from it.
 #pragma once
 
@@ -27,10 +28,16 @@ public:
     QLabel *shapeLine() const { return m_shape; }
     CurveValuesModel *model() const { return m_model; }
 
-    // Reads the chart again: the shape and the values.
+    // Reads the chart again: the shape and the values; the window grows wider when its title or
+    // the table's headers came to need more than before (a kept curve's column).
     void refresh();
+    // The width the table's headers and the title ask for, whole, as the style draws them.
+    int widthNeeded() const;
     // The selected rows, or all, on the clipboard as text; returns the number of rows copied.
     int copySelection();
+
+    // Placed beside the main window before it is first shown (placebeside.h).
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,7 +46,8 @@ protected:
 private:
     TChart *m_chart;
     bool m_placed = false;
-    QWidget *m_form = nullptr;   // says what a copy did
+    TForm1 *m_form = nullptr;   // says what a copy did; the window opens beside it
+    int m_widthNeeded = 0;      // what the headers and the title last asked for
     QLabel *m_shape;
     QTableView *m_table;
     CurveValuesModel *m_model;

@@ -28,8 +28,8 @@ def setup_list(text, name):
 
 
 def listed_after(text, lead):
-    """The packages in the first `...` after `lead` (a line break inside it is a space)."""
-    m = re.search(re.escape(lead) + r"\s*`([^`]*)`", text)
+    """The packages in the first `...` after `lead`, a pattern (a line break inside it is a space)."""
+    m = re.search(lead + r"\s*`([^`]*)`", text)
     return m.group(1).split() if m else None
 
 
@@ -48,7 +48,7 @@ def faults(top):
     packaging = (top / "docs/packaging.md").read_text(encoding="utf-8")
     build = setup_list(setup, "QOR_BUILD_PACKAGES")
     lists = {"README.md": listed_after(readme, "by hand a build needs"),
-             "docs/packaging.md": listed_after(packaging, "A plain build needs these Debian 12 packages:")}
+             "docs/packaging.md": listed_after(packaging, r"A plain build needs these Debian [\w ]+ packages:")}
     m = re.search(r"\(`([^`]*)` make it faster\)", readme)
     faster = m.group(1).split() if m else []
     if not faster:

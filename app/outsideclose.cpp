@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
@@ -98,8 +97,7 @@ private:
 
 void explainBrokenConnections()
 {
-    static bool explaining = false;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || std::exchange(explaining, true))
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     previousHandler = qInstallMessageHandler(explainBrokenConnection);
     XSetIOErrorHandler(onXlibIOError);
@@ -110,5 +108,4 @@ void quitWhenDestroyedOutside(QWidget &window)
     auto *watch = new DestroyWatch(window);
     QCoreApplication::instance()->installNativeEventFilter(watch);
     QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [watch] { delete watch; });
-    explainBrokenConnections();
 }

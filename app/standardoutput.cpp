@@ -4,6 +4,7 @@
 #include "app/qorversion.h"
 #include "chart/TFastLineSeries.h"
 #include "chart/curvetable.h"
+#include "form/Unit1.h"
 #include "io/filewrite.h"
 
 #include <QByteArray>
@@ -16,22 +17,18 @@
 
 namespace {
 
-// The curve for P0 and P2 exactly as the window's copy key puts it on the clipboard, with the
-// window's axis titles.
-QString curveTable(int p0, int p2)
+// The curve for P0 and P2 exactly as the window's copy key puts it on the clipboard: its points
+// made as the window makes them, with the window's axis titles.
+QString tableText(int p0, int p2)
 {
-    std::vector<TChartPoint> points;
-    curve::SweepCurve(p0, p2, [&points](curve::CurveSample s) {
-        TChartPoint point;
-        point.x = s.Tko;
-        point.y = s.Tul;
-        points.push_back(point);
-    });
+    TFastLineSeries series;
+    Unit1::AddCurve(series, p0, p2);
     const auto name = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
-    chart::CurveTable table = chart::curveTable(points, name(curve::TkoName), name(curve::TulName));
+    chart::CurveTable table = chart::curveTable(series.points(), name(curve::TkoName), name(curve::TulName));
     table.name = QString::fromStdString(curve::CurveName(p0, p2));
     return chart::tabSeparated(table);
 }
+
 // One line on standard error; nothing more can be done if that fails too.
 void sayLine(const QString &line)
 {
@@ -72,7 +69,7 @@ int answerCommandLine(const CommandLine &command)
     case CommandLine::Mode::Version:
         return writeOut("qor " QOR_VERSION "\n");
     case CommandLine::Mode::Table:
-        return writeOut(curveTable(command.p0, command.p2).toUtf8());
+        return writeOut(tableText(command.p0, command.p2).toUtf8());
     case CommandLine::Mode::Mistake:
         sayLine(command.text);
         return 2;

@@ -54,22 +54,15 @@ QString withValuesEscaped(QString said)
 
 // The first thing said that explains the failure: the first line that reports an error in Qt's
 // warnings or a library's own output (a plugin's chatter about what it opened comes first), else
-// simply the first line.
+// simply the first line. With `said` held.
 QString firstExplanation(const QString &held)
 {
-    QStringList texts;
-    {
-        const std::lock_guard lock(state.messagesLock);
-        texts << state.messages.join(QLatin1Char('\n'));
-    }
-    texts << held;
+    const QStringList texts{state.messages.join(QLatin1Char('\n')), held};
     QStringList lines;
     for (const QString &text : std::as_const(texts))
         for (const QString &line : withValuesEscaped(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1String("QStandardPaths:")))
                 lines << line.trimmed();
-    // Made anew each time: exit() calls this through onExit after destroying the statics made
-    // since the hook was set, and a static made here on an earlier call would be one of them.
     const QRegularExpression error(QStringLiteral("\\b(error|fail|failed|could not|cannot|can't|unable|broke)\\b"),
                                    QRegularExpression::CaseInsensitiveOption);
     for (const QString &line : std::as_const(lines))
@@ -115,7 +108,7 @@ QString cause(const QString &fatal)
     const QString platform = platformTried(fatal);
     bool noPlugin;
     {
-        const std::lock_guard lock(state.messagesLock);
+        const std::lock_guard lock(state.said);
         noPlugin = state.messages.join(QLatin1Char('\n')).contains(QLatin1String("Could not find the Qt platform plugin"));
     }
     if (noPlugin) {

@@ -2,7 +2,6 @@
 
 #include "app/private/startupstate.h"
 
-#include <QDebug>
 #include <QStringDecoder>
 
 #include <cstdlib>
@@ -19,7 +18,6 @@ QString heldOutput()
 {
     // Read by offset: the file's position is shared with stderr, which goes on writing to it.
     QString text;
-    const std::lock_guard lock(state.heldLock);
     if (!state.held)
         return text;
     std::fflush(stderr);
@@ -36,97 +34,78 @@ QString heldOutput()
 
 namespace {
 
-void restoreStderr()
+void writeAll(const QByteArray &bytes)
 {
-    const int saved = state.savedStderr.exchange(-1);
-    if (saved < 0)
-        return;
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-}
-
-// Everything said while watching, for QOR_DEBUG=1.
-void printAllSaid(const QString &held, const QString &fatal)
-{
-    std::fputs(held.toLocal8Bit().constData(), stderr);
-    {
-        const std::lock_guard lock(state.messagesLock);
-        for (const QString &m : std::as_const(state.messages))
-            std::fprintf(stderr, "%s\n", m.toLocal8Bit().constData());
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = write(STDERR_FILENO, bytes.constData() + at, std::size_t(bytes.size() - at));
+        if (n <= 0)
+            return;
+        at += n;
     }
-    if (!fatal.isEmpty())
-        std::fprintf(stderr, "%s\n", fatal.toLocal8Bit().constData());
 }
 
-}  // namespace
-
-// Prints the line for a start-up that failed and stops watching, unless it has stopped already;
-// the caller ends the process.
-// Marks a report in progress for _exit() on another thread, which must not end the process
-// before the line is out.
-namespace {
-struct Reporting {
-    Reporting() { state.reporting = true; }
-    ~Reporting() { state.reporting = false; }
-};
-}  // namespace
-
-void report(const QString &line, const QString &fatal)
+// Says the line for a failed start if this call ends the watch; false if another did.
+bool reportFailure(const QString &line, const QString &fatal)
 {
-    const std::lock_guard lock(state.reportLock);
-    const Reporting reporting;
-    if (!state.watching.exchange(false))
-        return;
+    if (!takeTheWatch())
+        return false;
     removeExitHooks();
-    const QString held = heldOutput();
-    restoreStderr();
-    const QString out = startupLine(line, held, fatal);
-    std::fprintf(stderr, "%s\n", out.toLocal8Bit().constData());
-    if (qEnvironmentVariableIntValue("QOR_DEBUG"))
-        printAllSaid(held, fatal);
-    std::fflush(stderr);
-}
-
-[[noreturn]] void fail(const QString &line, const QString &fatal)
-{
-    report(line, fatal);
-    std::_Exit(1);
-}
-
-void passOnWhatWasSaid()
-{
-    const std::lock_guard lock(state.reportLock);
-    const Reporting reporting;
-    if (state.watching.exchange(false)) {
-        const QString held = heldOutput();
-        restoreStderr();
-        std::fputs(held.toLocal8Bit().constData(), stderr);
+    QByteArray out;
+    {
+        const std::lock_guard lock(state.said);
+        out = (startupLine(line, heldOutput(), fatal) + QLatin1Char('\n')).toLocal8Bit();
     }
+    restoreStderr();
+    writeAll(out);
+    if (state.debug) {
+        passOnWhatWasHeld();
+        // a fatal message is Qt's too, though never written to stderr
+        if (!fatal.isEmpty())
+            writeAll((fatal + QLatin1Char('\n')).toLocal8Bit());
+    }
+    return true;
 }
-
-namespace {
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg)
-        fail(cause(text), text);
+    if (heldBackForGood(type, context, text))
+        return;
+    if (type == QtFatalMsg) {
+        if (reportFailure(cause(text), text))
+            std::_Exit(1);
+        // The watch has ended: Qt's own handler says it, once what was held is out, and Qt
+        // aborts as it would without the watch.
+        waitForTheOwner();
+        const std::lock_guard lock(state.said);
+        state.previous(type, context, text);
+        return;
+    }
+    const std::lock_guard lock(state.said);
+    // A way out is saying why the start failed and ends the process: nothing more is said.
+    const pid_t owner = state.owner.load();
+    if (owner > 0 && getpid() == state.pid.load())
+        return;
+    // To stderr as Qt writes it, which is the held file while watching: passed on unchanged.
+    state.previous(type, context, text);
+    if (owner != Watching)
+        return;
     const QString category = context.category && qstrcmp(context.category, "default") != 0
                                  ? QString::fromLatin1(context.category) + QStringLiteral(": ")
                                  : QString();
-    {
-        const std::lock_guard lock(state.messagesLock);
-        state.messages << category + text;
-    }
-    // Qt's Wayland thread may end the process with _exit() right after saying why: the line is
-    // made again, one thread at a time, so the last one made knows all that was said.
-    static std::mutex making;
-    const std::lock_guard lock(making);
-    if (state.watching)
-        setExitLine(startupLine(endedEarly(), heldOutput(), {}));
+    state.messages << category + text;
+    // Qt's Wayland thread may end the process with _exit() right after saying why: the line it
+    // writes is made again now, so it knows all that was said.
+    setExitLine(startupLine(endedEarly(), heldOutput(), {}));
 }
 
 }  // namespace
+
+[[noreturn]] void fail(const QString &line, const QString &fatal)
+{
+    if (!reportFailure(line, fatal))
+        waitForTheOwner();
+    std::_Exit(1);
+}
 
 }  // namespace startup
 
@@ -141,12 +120,9 @@ StartupWatch::StartupWatch(int argc, char **argv)
         else if (arg == "-display" || arg == "--display")
             state.displayArg = QString::fromLocal8Bit(argv[i + 1]);
     }
+    state.debug = qEnvironmentVariableIntValue("QOR_DEBUG") != 0;
     loadTexts();
-    {
-        const std::lock_guard lock(state.messagesLock);
-        state.messages.clear();
-    }
-    state.previous = qInstallMessageHandler(collect);
+    state.messages.clear();
     std::fflush(stderr);
     state.held = std::tmpfile();
     if (state.held) {
@@ -158,33 +134,25 @@ StartupWatch::StartupWatch(int argc, char **argv)
     state.pid = getpid();
     setExitLine(QStringLiteral("qor: ") + endedEarly());
     installExitHooks();
-    {
-        const std::lock_guard lock(state.reportLock);
-        state.watching = true;
-    }
+    state.owner = Watching;
+    state.previous = qInstallMessageHandler(collect);
     checkScaleFactor();
 }
 
 StartupWatch::~StartupWatch()
 {
-    const std::lock_guard lock(state.reportLock);
-    state.watching = false;
-    removeExitHooks();
-    const QString held = heldOutput();
-    restoreStderr();
-    {
-        const std::lock_guard heldLock(state.heldLock);
+    // `said` first: a Qt thread speaking meanwhile is written after what was held, not into it
+    // nor dropped as if the start had failed
+    const std::lock_guard lock(state.said);
+    if (takeTheWatch()) {
+        removeExitHooks();
+        restoreStderr();
+        passOnWhatWasHeld();
         if (state.held)
-            std::fclose(state.held);
-        state.held = nullptr;
+            std::fclose(std::exchange(state.held, nullptr));
+        state.messages.clear();
+        state.owner = Over;
     }
+    // (else another thread is ending the process and may still read the held file)
     qInstallMessageHandler(state.previous);
-    std::fputs(held.toLocal8Bit().constData(), stderr);
-    QStringList messages;
-    {
-        const std::lock_guard lock(state.messagesLock);
-        messages.swap(state.messages);
-    }
-    for (const QString &m : std::as_const(messages))
-        qWarning().noquote() << m;
 }

@@ -12,6 +12,8 @@
 
 class TChart;
 
+// A point as the component keeps it. Its colour and label are kept and copied with it (the kept
+// curve's copy too) but drawn by nothing: the series shows no marks, and its line has one colour.
 struct TChartPoint {
     double x = 0;
     double y = 0;

@@ -1,5 +1,6 @@
 #include "chart/curvetable.h"
 
+#include "chart/private/reference.h"
 #include "chart/readout.h"
 #include "chart/scale/localenumbers.h"
 
@@ -8,15 +9,6 @@
 namespace chart {
 
 namespace {
-
-// The reference's X at `y`: the first point with that Y in ascending-Y order, if any.
-std::optional<double> valueAt(const std::vector<TChartPoint> &rows, double y)
-{
-    const auto at = std::find_if(rows.begin(), rows.end(), [y](const TChartPoint &p) { return p.y == y; });
-    if (at == rows.end())
-        return std::nullopt;
-    return at->x;
-}
 
 QByteArray csvField(const QString &text)
 {
@@ -42,9 +34,8 @@ CurveTable curveTable(const std::vector<TChartPoint> &points, const QString &xNa
                       const std::vector<TChartPoint> *reference, const QString &referenceName)
 {
     CurveTable table{yName, xName, reference ? referenceName : QString(), {}, {}};
-    const std::vector<TChartPoint> referenceRows = reference ? inAscendingY(*reference) : std::vector<TChartPoint>{};
     for (const TChartPoint &p : inAscendingY(points))
-        table.rows.push_back({p.y, p.x, reference ? valueAt(referenceRows, p.y) : std::nullopt});
+        table.rows.push_back({p.y, p.x, reference ? referenceAt(*reference, p.y) : std::nullopt});
     return table;
 }
 

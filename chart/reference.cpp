@@ -20,9 +20,9 @@ QString withUnit(const QString &number, const QString &unit)
 
 std::optional<double> referenceAt(const std::vector<TChartPoint> &reference, double y)
 {
-    const std::vector<TChartPoint> rows = inAscendingY(reference);
-    const auto at = std::find_if(rows.begin(), rows.end(), [y](const TChartPoint &p) { return p.y == y; });
-    if (at == rows.end())
+    // the first in list order: sorting by Y alone moves no point past another of equal Y
+    const auto at = std::find_if(reference.begin(), reference.end(), [y](const TChartPoint &p) { return p.y == y; });
+    if (at == reference.end())
         return std::nullopt;
     return at->x;
 }

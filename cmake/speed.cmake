@@ -27,8 +27,8 @@ endif()
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld QOR_HAVE_LLD)
 if(QOR_HAVE_LLD)
-    # on qor_warnings, so that the build's own tools link with it too, and through qor_flags all else
-    target_link_options(qor_warnings INTERFACE -fuse-ld=lld)
+    # through qor_flags every target of ours, and the build's own tools
+    target_link_options(qor_linker INTERFACE -fuse-ld=lld)
 endif()
 
 # Unity builds of the libraries and one precompiled header for the test programs (see

@@ -73,7 +73,7 @@ void TForm1::FormCreate(QObject *)
     P2 = m_start.P2;
     showParameter(lbP0, "P0", P0);
     showParameter(lbP2, "P2", P2);
-    addCurve(Series1);
+    Unit1::AddCurve(*Series1, P0, P2);
 }
 
 void TForm1::sbP0minusClick(QObject *) { retune(curve::LowerParam, P0, lbP0, "P0"); }
@@ -87,7 +87,7 @@ void TForm1::retune(void (*step)(int &), int &param, QLabel *label, std::string_
     series->clear();
     step(param);
     showParameter(label, name, param);
-    addCurve(series);
+    Unit1::AddCurve(*series, P0, P2);
     // said on every press, also at a bound where the value stays
     //: a screen reader's announcement after a press: the parameter and its new value, "P0 21"
     announce(this, tr("%1 %2").arg(QString::fromUtf8(name.data(), qsizetype(name.size()))).arg(param));
@@ -107,7 +107,7 @@ void TForm1::tuneTo(int p0, int p2)
     stepTowards(P2, p2);
     showParameter(lbP0, "P0", P0);
     showParameter(lbP2, "P2", P2);
-    addCurve(series);
+    Unit1::AddCurve(*series, P0, P2);
 }
 
 void TForm1::showParameter(QLabel *label, std::string_view name, int value)
@@ -118,13 +118,13 @@ void TForm1::showParameter(QLabel *label, std::string_view name, int value)
     labelChanged(label);
 }
 
-void TForm1::addCurve(TFastLineSeries *series)
+void Unit1::AddCurve(TFastLineSeries &series, int p0, int p2)
 {
     // drawn nowhere; the tables and files given out name the curve by it
-    series->setTitle(QString::fromStdString(curve::CurveName(P0, P2)));
-    curve::SweepCurve(P0, P2, [series](curve::CurveSample s) {
+    series.setTitle(QString::fromStdString(curve::CurveName(p0, p2)));
+    curve::SweepCurve(p0, p2, [&series](curve::CurveSample s) {
         Tul = s.Tul;
         Tko = s.Tko;
-        series->addXY(Tko, Tul, QString(), chart::clBlack);
+        series.addXY(Tko, Tul, QString(), chart::clBlack);
     });
 }

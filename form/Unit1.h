@@ -3,8 +3,10 @@
 //
 // A handler empties the chart's series, steps one parameter, relabels it and adds the 61
 // samples of the new curve; the chart repaints once, after the handler returns. The form knows
-// no command beyond the design: tools/ attaches them, and what they need of the form is here:
-// tuneTo(), announce() (accessibility.h), Chart1, and curveChanged, which every view follows.
+// no command beyond the design (copy, values, view, save and print, kept curve, design point,
+// typed values, undo and redo, help): tools/ attaches them, and what they read or call of the
+// form is here: Unit1::P0 and P2, tuneTo(), Chart1 and curveChanged, which every view follows;
+// besides, announce() (accessibility.h) and screenReaderModifierHeldNow() (keystate.h).
 #pragma once
 
 #include "chart/TChart.h"
@@ -60,7 +62,6 @@ private:
     curve::StartValues m_start;
 
     void showParameter(QLabel *label, std::string_view name, int value);
-    void addCurve(TFastLineSeries *series);
     void retune(void (*step)(int &), int &param, QLabel *label, std::string_view name);
 };
 
@@ -72,5 +73,9 @@ extern int P2;
 
 // The main window, set when the application creates it.
 extern TForm1 *Form1;
+
+// Sweeps the curve of p0 and p2 and adds each sample to `series` as it comes (X Tko, Y Tul,
+// empty label, black), as every handler does; --table makes its points the same way.
+void AddCurve(TFastLineSeries &series, int p0, int p2);
 
 }  // namespace Unit1

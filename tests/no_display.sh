@@ -118,6 +118,16 @@ check "-platform minimalegl with no graphics device" \
     "${plain[@]}" "$qor" -platform minimalegl
 check "DISPLAY holding a newline" '^qor: cannot open the X display ":987\\nx" (DISPLAY); Qt: .*:987\\nx$' \
     "${plain[@]}" DISPLAY=$':987\nx' "$qor"
+# QOR_DEBUG=1: the line first, then all that Qt said: its warning and its fatal message
+out=$("${plain[@]}" QOR_DEBUG=1 DISPLAY=:987 "$qor" 2>&1)
+rc=$?
+echo "QOR_DEBUG=1 with an unreachable DISPLAY: exit status $rc, output: $out"
+if [ "$rc" -ne 1 ] || ! printf '%s\n' "$out" | head -n 1 | grep -q '^qor: cannot open the X display ":987" (DISPLAY); Qt: ' \
+    || ! printf '%s\n' "$out" | tail -n +2 | grep -q 'could not connect to display :987' \
+    || ! printf '%s\n' "$out" | tail -n +2 | grep -q 'no Qt platform plugin could be initialized'; then
+    echo "FAIL: with QOR_DEBUG=1, expected exit status 1, the line, then all that Qt said"
+    fail=1
+fi
 
 # An X display that accepts the connection and never answers (a port of the loopback that
 # listens and says nothing): given up after 10 seconds, the display named.

@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRgb>
 #include <QTest>
 
@@ -32,6 +34,26 @@ inline std::unique_ptr<TForm1> showDesignedForm(curve::StartValues start = {})
     return form;
 }
 
+
+// For a check that holds only in a process where no other test has run yet (no threads started,
+// no plugins loaded): the current test function again, alone, in a new process of this test
+// program. True in that new process, where the caller checks; false in this one, once that one
+// has ended: `passed` says whether it passed, `said` what it printed.
+inline bool inFreshProcess(bool &passed, QByteArray &said)
+{
+    const QByteArray function = QTest::currentTestFunction();
+    if (qgetenv("QOR_FRESH_TEST") == function)
+        return true;
+    QProcess fresh;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QOR_FRESH_TEST"), QString::fromLatin1(function));
+    fresh.setProcessEnvironment(environment);
+    fresh.setProcessChannelMode(QProcess::MergedChannels);
+    fresh.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
+    passed = fresh.waitForFinished(60000) && fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0;
+    said = fresh.readAll();
+    return false;
+}
 
 // The points the series must hold for p0 and p2: the sweep's samples ordered by Tko, samples of
 // equal Tko in the order they were swept (the series inserts after equal X).

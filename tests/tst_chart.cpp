@@ -29,7 +29,7 @@ class TestChart : public QObject
 {
     Q_OBJECT
 private slots:
-    void paintingStartsNoThreads();   // first, while the process has no other threads
+    void paintingStartsNoThreads();
     void designedAxes();
     void automaticAxesOverOneValue();
     void placesWithinTheChart();
@@ -64,6 +64,13 @@ private slots:
 // paint waits for a core.
 void TestChart::paintingStartsNoThreads()
 {
+    // where nothing has painted before (a thread started earlier would be counted in `before`)
+    bool passed = false;
+    QByteArray said;
+    if (!inFreshProcess(passed, said)) {
+        QVERIFY2(passed, said.constData());
+        return;
+    }
     const auto threads = [] {
         return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     };

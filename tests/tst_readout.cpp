@@ -305,11 +305,12 @@ void TestReadout::table_data()
         << pointsAt({{1, 5}, {1, -3}, {7, -4}}) << "Y\tX\n-4\t7\n-3\t1\n5\t1\n";
     QTest::newRow("equal Y keep their order")
         << pointsAt({{3, 0}, {1, 0}, {2, 0}}) << "Y\tX\n0\t3\n0\t1\n0\t2\n";
-    // whatever the locale makes of them, exactly the labels' text (never "-0", never 1234.5)
+    // whatever the locale makes of them, the labels' numbers without bidi marks (never "-0",
+    // never 1234.5)
     QTest::newRow("fractions and thousands as labels")
         << pointsAt({{1234.5, -0.25}, {-0.0001, 1e6}})
-        << "Y\tX\n" + chart::numberText(-0.25) + "\t" + chart::numberText(1234.5) + "\n"
-               + chart::numberText(1e6) + "\t" + chart::numberText(-0.0001) + "\n";
+        << "Y\tX\n" + chart::plainNumberText(-0.25) + "\t" + chart::plainNumberText(1234.5) + "\n"
+               + chart::plainNumberText(1e6) + "\t" + chart::plainNumberText(-0.0001) + "\n";
 }
 
 void TestReadout::table()

@@ -55,7 +55,7 @@ class TestWindow : public FormSuite
     Q_OBJECT
 private slots:
 
-    void startUpLoadsNoImagePlugin();   // first: later tests may load plugins on purpose
+    void startUpLoadsNoImagePlugin();
     void layout_data();
     void layout();
     void textsAndFonts();
@@ -84,6 +84,13 @@ private slots:
 // style's pixmaps behind them failed on 8-bit displays).
 void TestWindow::startUpLoadsNoImagePlugin()
 {
+    // where no test has loaded one on purpose before
+    bool passed = false;
+    QByteArray said;
+    if (!inFreshProcess(passed, said)) {
+        QVERIFY2(passed, said.constData());
+        return;
+    }
     QTRY_VERIFY(form->Chart1->paintCount() > 0);
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));

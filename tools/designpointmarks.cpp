@@ -65,16 +65,21 @@ void DesignPointMarks::showPoints(const std::vector<curve::DesignPoint> &points,
 
 void DesignPointMarks::keepPoints()
 {
-    if (m_preview)
-        m_preview->clear();
+    clearPreview();
 }
 
 void DesignPointMarks::clear()
 {
     if (m_points)
         m_points->clear();
-    keepPoints();
+    clearPreview();
     m_clear->setVisible(false);
+}
+
+void DesignPointMarks::clearPreview()
+{
+    if (m_preview)
+        m_preview->clear();
 }
 
 bool DesignPointMarks::pointsShown() const

@@ -1,6 +1,7 @@
 // The commands beyond the designed window, which the user asks for with a key or the chart's
 // menu: copy, the values window, zoom, pan and restore, save and print, the kept curve, the
-// design point, the keys' help and the chart's menu that lists them. The form knows none of them.
+// design point, typed values, undo and redo, the keys' help and the chart's menu that lists them.
+// The form knows none of them.
 #pragma once
 
 class TForm1;

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-// Call as soon as the application is connected (the start-up watch has ended).
+// Call once, as soon as the application is connected (the start-up watch has ended).
 void explainBrokenConnections();
 
 void quitWhenDestroyedOutside(QWidget &window);

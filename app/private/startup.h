@@ -6,12 +6,15 @@
 // everything they said after that line. An X display that has not answered within 10 seconds
 // is given up the same way.
 //
-// While it watches, Qt's messages and whatever is written to stderr are held back; when start-up
-// succeeds they are passed on unchanged. Whatever else ends the process meanwhile (exit() or
-// _exit() called inside Qt, a crash) still prints the line; a crash then ends the process as a
-// crash does. The watch is in four files: startupwatch.cpp (holding back what Qt says),
-// startupcauses.cpp (the lines), exithooks.cpp (exit, _exit, crashes, the bound on waiting)
-// and screencheck.cpp (the screen and the scale).
+// While it watches, whatever is written to stderr is held back, Qt's messages too (written as
+// Qt's handler writes them); when start-up succeeds it is passed on unchanged, in order. Whatever
+// else ends the process meanwhile (exit() or _exit() called inside Qt, a crash) still prints a
+// line, made in advance: it quotes what Qt had said by its last message (docs/sturdy.md says
+// where that falls short); a crash then ends the process as a crash does. _exit() is caught only
+// in the program itself (app/ownexit.cpp). The watch is in five files: startupwatch.cpp (holding
+// back what is said), startupcauses.cpp (the lines), startupheldback.cpp (what is never shown),
+// exithooks.cpp (exit, _exit, crashes, the bound on waiting) and screencheck.cpp (the screen and
+// the scale).
 #pragma once
 
 #include <QByteArray>

@@ -14,7 +14,9 @@
 
 namespace chart {
 
-// The reference's X at `y`: the first point with that Y in ascending-Y order, if any.
+// The reference's X at `y`: the first point with that Y in ascending-Y order (which keeps the
+// order of points of equal Y), if any. The table's column, the tooltip and the description all
+// match the reference by it.
 std::optional<double> referenceAt(const std::vector<TChartPoint> &reference, double y);
 
 // A line more for the tooltip: "kept: P0=20, P2=10 → 44 °C" for the run's samples ("→ 40…44 °C"

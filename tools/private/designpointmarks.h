@@ -26,8 +26,9 @@ public:
 
     // The wanted points as rings and the answer's curve as the preview; none where empty.
     void showPoints(const std::vector<curve::DesignPoint> &points, const std::optional<curve::DesignResult> &answer);
-    // The preview goes (the live curve is the answer now); the rings stay.
+    // Apply: the rings stay; the preview goes, as the live curve is the answer now.
     void keepPoints();
+    // The rings and the preview go, and the menu entry that clears them.
     void clear();
 
     bool pointsShown() const;
@@ -35,6 +36,7 @@ public:
 private:
     DesignPointMarks(TForm1 &form, QAction *clearAction);
     void makeSeries();
+    void clearPreview();
 
     TChart &m_chart;
     QAction *m_clear;

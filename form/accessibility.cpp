@@ -243,9 +243,10 @@ void toScreenReaders(QAccessibleEvent *event)
         if (popup && window && window != popup && window->isWindow())
             return;
     }
-    QAccessible::installUpdateHandler(nullptr);
+    // whatever handler is installed now is put back (one installed over this one calls it in turn)
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(toScreenReaders);
+    QAccessible::installUpdateHandler(current);
 }
 
 }  // namespace

@@ -3,10 +3,6 @@
 #include "chart/TChart.h"
 #include "chart/scale/localenumbers.h"
 
-namespace {
-constexpr int YColumn = 0, XColumn = 1, ReferenceColumn = 2;
-}
-
 CurveValuesModel::CurveValuesModel(TChart *chart, QObject *parent)
     : QAbstractTableModel(parent), m_chart(chart)
 {

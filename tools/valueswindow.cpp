@@ -21,10 +21,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int ReferenceColumn = 2;   // the kept curve's, when there is one
-}
-
 ValuesWindow::ValuesWindow(TForm1 &form, QWidget *parent)
     : QDialog(parent)
     , m_chart(form.Chart1)
@@ -92,8 +88,8 @@ void ValuesWindow::refresh()
 
     // the kept curve's column as wide as its name, the axes' columns sharing the rest
     QHeaderView *header = m_table->horizontalHeader();
-    if (m_model->columnCount() > ReferenceColumn)
-        header->setSectionResizeMode(ReferenceColumn, QHeaderView::ResizeToContents);
+    if (m_model->columnCount() > CurveValuesModel::ReferenceColumn)
+        header->setSectionResizeMode(CurveValuesModel::ReferenceColumn, QHeaderView::ResizeToContents);
     // grown when more is needed than before, never shrunk: a width the user chose stays
     const int needed = widthNeeded();
     if (needed > m_widthNeeded && needed > width()) {

@@ -16,6 +16,9 @@ class CurveValuesModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // the table's columns: Tul, Tko and, when there is one, the kept curve's Tko
+    enum Column { YColumn, XColumn, ReferenceColumn };
+
     explicit CurveValuesModel(TChart *chart, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;

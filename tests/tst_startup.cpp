@@ -162,8 +162,9 @@ void TestStartup::heldBackComesBackUnchanged()
         qSetMessagePattern(QStringLiteral("%{type}|%{category}|%{message}"));
         {
             const StartupWatch watch(1, programArgv);
+            const QLoggingCategory category("qor.test");   // (qCInfo keeps it past a temporary's end)
             qDebug("one");
-            qCInfo(QLoggingCategory("qor.test")) << "two";
+            qCInfo(category) << "two";
             std::fputs("three\n", stderr);
             qWarning("four");
         }

@@ -139,8 +139,9 @@ QString brokenInvariant(const TForm1 &f)
 
     // the kept curve is the sweep of the values it is named by
     if (const TFastLineSeries *kept = f.Chart1->referenceSeries()) {
-        const QRegularExpressionMatch named =
-            QRegularExpression(QStringLiteral("^kept: P0=(\\d+), P2=(\\d+)$")).match(kept->title());
+        // compiled once: a pattern compiled after every event was most of this run's time
+        static const QRegularExpression keptName(QStringLiteral("^kept: P0=(\\d+), P2=(\\d+)$"));
+        const QRegularExpressionMatch named = keptName.match(kept->title());
         if (!named.hasMatch())
             return QString("the kept curve is named \"%1\"").arg(kept->title());
         const std::vector<curve::CurveSample> sweep = expectedSeries(named.captured(1).toInt(), named.captured(2).toInt());
@@ -159,10 +160,21 @@ QString brokenInvariant(const TForm1 &f)
                 return QString("series %1 (%2 points) left on the chart").arg(i).arg(series->count());
         }
     }
-    // an open values window shows what the copy key gives
-    if (const ValuesWindow *values = f.findChild<ValuesWindow *>(); values && values->isVisible()
-        && values->model()->tableText() != f.Chart1->tableText())
-        return QString("the values window shows other values than the chart");
+    // an open values window shows what the copy key gives; both texts are written out only when
+    // what they show may have changed since they last agreed (writing them after each of the
+    // window's events was half of the sanitized run's time)
+    if (const ValuesWindow *values = f.findChild<ValuesWindow *>(); values && values->isVisible()) {
+        const TFastLineSeries *kept = f.Chart1->referenceSeries();
+        const QString shown = QString("%1 %2 %3 %4 %5")
+                                  .arg(P0).arg(P2).arg(kept ? kept->title() : QString())
+                                  .arg(quintptr(values)).arg(values->model()->columnCount());
+        static QString agreedOn;
+        if (shown != agreedOn) {
+            if (values->model()->tableText() != f.Chart1->tableText())
+                return QString("the values window shows other values than the chart");
+            agreedOn = shown;
+        }
+    }
 
     const ChartGeometry g = f.Chart1->chartGeometry();
     QString broken = brokenAxis("bottom", f.Chart1->view().x, g.xRange, g.xTicks);

@@ -78,10 +78,9 @@ void TChart::seriesChanged()
     QMetaObject::invokeMethod(this, [this] {
         m_changePending = false;
         emit curvesChanged();
-        if (QAccessible::isActive()) {
-            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        if (QAccessible::isActive())
+            if (auto *a = dynamic_cast<TChartAccessible *>(QAccessible::queryAccessibleInterface(this)))
+                a->shapeChanged();
     }, Qt::QueuedConnection);
 }
 

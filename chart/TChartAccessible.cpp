@@ -3,6 +3,7 @@
 #include "chart/TChart.h"
 #include "chart/readout.h"
 #include "chart/scale/localenumbers.h"
+#include "chart/textline.h"
 
 #include <QPointer>
 
@@ -115,6 +116,41 @@ TChartAccessible::~TChartAccessible()
 {
     for (const auto &[index, id] : m_cells)
         QAccessible::deleteAccessibleInterface(id);
+    if (m_summary)
+        QAccessible::deleteAccessibleInterface(m_summary);
+}
+
+QAccessibleInterface *TChartAccessible::summaryLine() const
+{
+    if (!m_summary) {
+        // "Heating curve chart. Tko 80 at Tul -40, then falling to 20 at Tul 20", over the chart
+        const QPointer<TChart> c = chart();
+        const auto nameAndShape = [c] {
+            const QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c.data());
+            const QString name = a->text(QAccessible::Name), shape = a->text(QAccessible::Description);
+            return name.isEmpty() || shape.isEmpty() ? name + shape : name + QStringLiteral(". ") + shape;
+        };
+        m_summary = QAccessible::registerAccessibleInterface(new TextLine(c, nameAndShape, [c] { return c->rect(); }));
+    }
+    return QAccessible::accessibleInterface(m_summary);
+}
+
+QAccessibleInterface *TChartAccessible::child(int index) const { return index == 0 ? summaryLine() : nullptr; }
+
+int TChartAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child && m_summary && child == QAccessible::accessibleInterface(m_summary) ? 0 : -1;
+}
+
+void TChartAccessible::shapeChanged()
+{
+    QAccessibleEvent description(chart(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+    // (only once a screen reader has asked for the line: before that, it has nothing to update)
+    if (m_summary) {
+        QAccessibleEvent line(summaryLine(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&line);
+    }
 }
 
 TChart *TChartAccessible::chart() const { return static_cast<TChart *>(widget()); }

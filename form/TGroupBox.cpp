@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -15,6 +16,16 @@ const QColor EtchLight(255, 255, 255);
 int TGroupBox::frameTop() const
 {
     return fontMetrics().height() / 2;
+}
+
+QRect TGroupBox::captionRect() const
+{
+    if (title().isEmpty())
+        return {};
+    const QRect room(CaptionIndent, 0, width() - 2 * CaptionIndent, fontMetrics().height());
+    const QRect leftToRight = fontMetrics().boundingRect(
+        room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextHideMnemonic, title());
+    return QStyle::visualRect(layoutDirection(), rect(), leftToRight);   // as the painter places it
 }
 
 void TGroupBox::paintEvent(QPaintEvent *)

@@ -16,6 +16,8 @@ public:
 
     // The y of the frame's top (dark) line.
     int frameTop() const;
+    // Where the title is drawn, in the box's coordinates (empty without a title).
+    QRect captionRect() const;
 
     static constexpr int CaptionIndent = 8;
 

@@ -1,6 +1,8 @@
 #include "form/accessibility.h"
 
+#include "chart/textline.h"
 #include "form/TButton.h"
+#include "form/TGroupBox.h"
 #include "form/private/notice.h"
 
 #include <QAccessibleWidget>
@@ -133,10 +135,16 @@ public:
 
 // The box titled with the formula: named by what it is, the formula its description, so that a
 // screen reader coming back to the window says a short name rather than the formula sign by sign.
+// Its children are its widgets and, last, the title as a line of text for flat review.
 class FormulaBoxAccessible : public QAccessibleWidget
 {
 public:
-    explicit FormulaBoxAccessible(QGroupBox *box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+    explicit FormulaBoxAccessible(TGroupBox *box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+    ~FormulaBoxAccessible() override
+    {
+        if (m_caption)
+            QAccessible::deleteAccessibleInterface(m_caption);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -147,6 +155,39 @@ public:
             return static_cast<QGroupBox *>(widget())->title();
         return QAccessibleWidget::text(t);
     }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        return index < widgets ? QAccessibleWidget::child(index) : index == widgets ? caption() : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && m_caption && child == QAccessible::accessibleInterface(m_caption))
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QAccessibleInterface *caption() const
+    {
+        if (!m_caption) {
+            // the formula as the title shows it, where it is drawn, Tул and Tко by their speech
+            // names as the chart's axes are said (the title writes them with a Latin T)
+            const QPointer<TGroupBox> box = static_cast<TGroupBox *>(widget());
+            const auto spokenTitle = [box] {
+                return spokenNames(box->title()
+                                       .replace(QStringLiteral("Tко"), QStringLiteral("Тко"))
+                                       .replace(QStringLiteral("Tул"), QStringLiteral("Тул")));
+            };
+            m_caption = QAccessible::registerAccessibleInterface(
+                new TextLine(box, spokenTitle, [box] { return box->captionRect(); }));
+        }
+        return QAccessible::accessibleInterface(m_caption);
+    }
+
+    mutable QAccessible::Id m_caption = 0;
 };
 
 // The form: a window, whose children are its widgets and, last, the notice.
@@ -212,7 +253,7 @@ QAccessibleInterface *qorAccessible(const QString &className, QObject *object)
     if (className == QLatin1String("TForm1"))
         return new FormAccessible(widget);
     if (className == QLatin1String("TGroupBox"))
-        return new FormulaBoxAccessible(static_cast<QGroupBox *>(widget));
+        return new FormulaBoxAccessible(static_cast<TGroupBox *>(widget));
     if (className == QLatin1String("TButton"))
         return new ButtonAccessible(static_cast<TButton *>(widget));
     if (className == QLatin1String("QFrame")) {

@@ -49,6 +49,16 @@ def run(session):
     box = find(frame, R.PANEL, "Heating curve formula")
     check(box is not None and box.get_description() == "Tко=(((P0-Tул)*P2)/10)+P0",
           "the group box is a panel with a short name, the formula its description")
+    if box is not None:
+        # what flat review reads on the title (it reads no panel's own name): the formula, Tko
+        # and Tul said as words, where the title is drawn
+        caption = box.get_child_at_index(box.get_child_count() - 1)
+        check(caption.get_role() == R.LABEL and caption.get_name() == "Tko=(((P0-Tul)*P2)/10)+P0"
+              and caption.get_state_set().contains(S.SHOWING),
+              "the box's last child is the title's line: %s %r" % (caption.get_role(), caption.get_name()))
+        box_at, title_at = (o.get_extents(Atspi.CoordType.SCREEN) for o in (box, caption))
+        check(title_at.y >= box_at.y and title_at.y + title_at.height <= box_at.y + 24 and title_at.width > 50,
+              "the title's line lies on the title (%d,%d %dx%d)" % (title_at.x, title_at.y, title_at.width, title_at.height))
     buttons = {name: find(frame, R.PUSH_BUTTON, name) for name in ("Lower P0", "Raise P0", "Raise P2", "Lower P2")}
     check(all(buttons.values()), "four push buttons named Lower/Raise P0/P2")
     panel = buttons["Raise P0"].get_parent()
@@ -79,9 +89,12 @@ def run(session):
         table = chart   # the accessible implements the Table interface itself
         check("Table" in table.get_interfaces() and table.get_n_rows() == 61 and table.get_n_columns() == 2,
               "the chart is a table of 61 samples in 2 columns")
-        # no text: flat review would ask for every line of it after every focus change
-        check("Text" not in table.get_interfaces() and chart.get_child_count() == 0,
-              "the chart offers no text and no children")
+        # no text, one child: flat review asks every line of text and every child after every
+        # focus change; it reads the one line, the chart's name and shape
+        line = chart.get_child_at_index(0) if chart.get_child_count() == 1 else None
+        check("Text" not in table.get_interfaces() and line is not None and line.get_role() == R.LABEL
+              and line.get_name() == "Heating curve chart. " + chart.get_description(),
+              "the chart offers no text and one line, its name and shape: %r" % (line and line.get_name()))
         if table is not None:
             check([table.get_column_description(c) for c in (0, 1)] == ["Tul", "Tko"], "columns Tul, Tko")
             cells = [table.get_accessible_at(r, c).get_name() for r, c in ((0, 0), (0, 1), (60, 0), (60, 1))]

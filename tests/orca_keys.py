@@ -3,7 +3,8 @@
 orca_speech.py for how speech is caught):
  - flat review keys right after a focus change, 120 ms apart, are all Orca's: they never move
    the focus and never make Qt give up waiting for Orca (no keyEventError);
- - flat review reads the window line by line, the chart as its name, and keypad 7 goes back;
+ - flat review reads the window line by line, the chart as its name and shape, the formula as the
+   title shows it, and keypad 7 goes back;
  - the values window: opened by its key, its shape said, its rows read one after the other and
    back one, by arrow keys and by flat review (the header line above the rows), its values new
    after a press, closed by Escape;
@@ -93,10 +94,15 @@ def run(session, out):
     check(not errors, "Qt never gave up waiting for Orca (keyEventError: %s)" % errors[:2])
 
     # the window line by line: the P2 row below, then back up with keypad 7 past the P0 row to
-    # the chart, which is read by its name (its top edge lies above the P0 row)
+    # the chart, read by its name and shape (its top edge lies above the P0 row), and last the
+    # formula, the box's title above them all, as a sighted user reads the window
     lines = [step("flat review: next line", ["KP_Page_Up"], "P2=10")]
     lines.append(step("flat review: previous line (keypad 7)", ["KP_Home"], "P0=20"))
-    lines.append(step("flat review: previous line (keypad 7)", ["KP_Home"], "Heating curve chart"))
+    lines.append(step("flat review: previous line (keypad 7), the chart", ["KP_Home"], "falling to 20 at Tul 20"))
+    check(" ".join(lines[-1]).startswith("Heating curve chart"), "flat review reads the chart's name, then its shape (%s)" % lines[-1])
+    lines.append(step("flat review: previous line (keypad 7), the formula", ["KP_Home"], "P2"))
+    check(re.search(r"Tko.*P0.*Tul.*P2.*10.*P0", " ".join(lines[-1])),
+          "flat review reads the formula, Tko and Tul as words (%s)" % lines[-1])
     check(not any("°C" in said for line in lines for said in line), "flat review reads no values off the chart")
 
     # the values window, from its key; its shape is said as it opens, then its rows one by one
@@ -131,6 +137,8 @@ def run(session, out):
 
     # the view by keyboard: the samples the chart lists follow it as a mouse zoom and pan would
     step("main window again", None, "Raise P0")
+    # the chart's line follows the press made meanwhile
+    step("flat review: the chart's line after the press", ["KP_Home"], "falling to 22 at Tul 20")
     check(chart_rows() == list(range(-40, 21)), "all 61 rows at the designed view")
     # each says what it did, the view's ranges by their speech names (Tul, never Тул); Orca says a
     # minus sign as a hyphen

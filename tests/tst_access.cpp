@@ -8,6 +8,7 @@
 #include "chart/scale/localenumbers.h"
 #include "chartdriver.h"
 #include "curve/curve.h"
+#include "form/TGroupBox.h"
 #include "form/Unit1.h"
 #include "formsuite.h"
 #include "testsupport.h"
@@ -47,6 +48,7 @@ private slots:
     void pressAnnouncesTheValue_data();
     void pressAnnouncesTheValue();
     void chartListsItsSamples();
+    void flatReviewReadsTheFormulaAndTheShape();
     void zoomedTableListsShownSamples();
 };
 
@@ -270,8 +272,8 @@ void TestAccess::chartListsItsSamples()
     // a cell lies by its sample on the screen, and follows the curve
     QVERIFY(QRect(form->Chart1->mapToGlobal(QPoint(0, 0)), form->Chart1->size()).contains(first->rect()));
     // a screen reader's flat review asks every child and every line of text, after every focus
-    // change: the chart gives it neither, only its name
-    QCOMPARE(chart->childCount(), 0);
+    // change: the chart gives it no text and one child, not a cell each
+    QCOMPARE(chart->childCount(), 1);
     QCOMPARE(chart->textInterface(), nullptr);
     QTest::mouseClick(form->sbP0plus, Qt::LeftButton);
     QCOMPARE(cell(0, 1), QStringLiteral("82 °C"));
@@ -302,3 +304,53 @@ void TestAccess::zoomedTableListsShownSamples()
 
 QTEST_MAIN(TestAccess)
 #include "tst_access.moc"
+
+// Flat review reads what lies on the screen, but no box's own name once the box has something
+// inside: the formula's title and the chart's shape are lines of their own, where they are drawn.
+void TestAccess::flatReviewReadsTheFormulaAndTheShape()
+{
+    QAccessibleInterface *box = accessibleOf(form->GroupBox1);
+    QAccessibleInterface *caption = box->child(box->childCount() - 1);
+    QVERIFY(caption);
+    QCOMPARE(caption->role(), QAccessible::StaticText);
+    QCOMPARE(caption->parent(), box);
+    QCOMPARE(box->indexOfChild(caption), box->childCount() - 1);
+    // the title as drawn, Tул and Tко by their speech names
+    QCOMPARE(caption->text(QAccessible::Name),
+             inUsersLocale("Tko", "Tko", "Тко") + "=(((P0-" + inUsersLocale("Tul", "Tul", "Тул") + ")*P2)/10)+P0");
+    QVERIFY(!caption->state().invisible);
+    // on the title as drawn: at the box's top left, above the rows of buttons. Under Hebrew the
+    // application is right to left, as Qt makes it with its Hebrew catalogue loaded, and the
+    // designed window stays as designed (the real window: rtl_window.sh)
+    if (qEnvironmentVariable("QOR_EXPECT_LOCALE") == QLatin1String("he_IL")) {
+        QCOMPARE(QLocale().textDirection(), Qt::RightToLeft);   // the test's own locales were made
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    const auto leftToRightAgain = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QCOMPARE(form->GroupBox1->layoutDirection(), Qt::LeftToRight);
+    const QPoint boxAt = form->GroupBox1->mapToGlobal(QPoint(0, 0));
+    const QRect titleOnScreen = caption->rect();
+    QCOMPARE(titleOnScreen.left() - boxAt.x(), TGroupBox::CaptionIndent);
+    QVERIFY(titleOnScreen.top() >= boxAt.y());
+    QVERIFY(titleOnScreen.bottom() < form->Panel1->mapToGlobal(QPoint(0, 0)).y());
+    QCOMPARE(titleOnScreen.width(), form->GroupBox1->fontMetrics().horizontalAdvance(form->GroupBox1->title()));
+
+    // the chart's one line: its name and shape over the whole chart, following the curve
+    QAccessibleInterface *chart = accessibleOf(form->Chart1);
+    QAccessibleInterface *line = chart->child(0);
+    QVERIFY(line);
+    QCOMPARE(line->role(), QAccessible::StaticText);
+    QCOMPARE(line->parent(), chart);
+    QCOMPARE(chart->indexOfChild(line), 0);
+    QCOMPARE(line->rect(), QRect(form->Chart1->mapToGlobal(QPoint(0, 0)), form->Chart1->size()));
+    const auto expected = [&] {
+        return chart->text(QAccessible::Name) + ". " + form->Chart1->describe();
+    };
+    QCOMPARE(line->text(QAccessible::Name), expected());
+    QVERIFY(line->text(QAccessible::Name).startsWith(
+        inUsersLocale("Heating curve chart", "Diagramm der Heizkurve", QString::fromUtf8("График отопительной кривой"))));
+    const QString before = line->text(QAccessible::Name);
+    QTest::mouseClick(form->sbP2plus, Qt::LeftButton);
+    QTRY_COMPARE(line->text(QAccessible::Name), expected());
+    QVERIFY(line->text(QAccessible::Name) != before);
+}

@@ -4,11 +4,12 @@
 // ascending Y with the Y value first (for the heating curve Тул, then Тко), each cell beside its
 // sample's point.
 //
-// The chart offers no text and has no children: a screen reader's flat review reads every line
-// of text and asks every child for its text and place after each focus change, while Qt waits
-// for it to answer for the keys, and a table of the curve's 61 rows took it several times as long
-// as a plain window. Flat review reads the chart's name; the values themselves are read in the
-// values window. The cells are reached through the table and made when first asked for; the
+// The chart offers no text and one child, a line with its name and shape over the whole chart:
+// a screen reader's flat review reads every line of text and asks every child for its text and
+// place after each focus change, while Qt waits for it to answer for the keys, and a table of the
+// curve's 61 rows took it several times as long as a plain window. Flat review reads that one
+// line, and reads no container's own name once it has a child; the values themselves are read in
+// the values window. The cells are reached through the table and made when first asked for; the
 // table is laid out once per change of the curve, view or chart (TableLayout), so every answer is
 // a look-up.
 #pragma once
@@ -53,9 +54,9 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::Chart; }
     QString text(QAccessible::Text t) const override;
-    int childCount() const override { return 0; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     void *interface_cast(QAccessible::InterfaceType t) override;
 
@@ -88,6 +89,11 @@ public:
     // Where a point of the chart is on the screen.
     QPoint chartToGlobal(QPoint p) const;
 
+    // The line flat review reads: the chart's name and shape, over the chart (its only child).
+    QAccessibleInterface *summaryLine() const;
+    // Tells screen readers that the line says a new shape.
+    void shapeChanged();
+
     // The factory TChart installs for itself: this interface for every TChart.
     static QAccessibleInterface *factory(const QString &className, QObject *object);
 
@@ -96,4 +102,5 @@ private:
     mutable chart::TableLayout m_layout;
     mutable bool m_laidOut = false;
     mutable std::map<int, QAccessible::Id> m_cells;   // by child index; made when first asked for
+    mutable QAccessible::Id m_summary = 0;            // made when first asked for
 };

@@ -124,6 +124,24 @@ class Session:
         if not wait_for(answers, StartWait):
             abort("Xvfb does not answer on " + self.env["DISPLAY"])
 
+    def start_window_manager(self, wm="openbox"):
+        """Starts a window manager, whose job it is to give the focus back to the window a dialog
+        closes over (without one, X leaves the focus nowhere)."""
+        log = open(os.path.join(self.out, wm + ".log"), "w")
+        self.spawn([wm, "--sm-disable", "--config-file", "/dev/null"], stdout=log, stderr=subprocess.STDOUT)
+        running = lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                                        capture_output=True, text=True).stdout
+        if not wait_for(running, StartWait):
+            abort("%s did not come up (see %s.log)" % (wm, wm))
+        self.wm = wm
+        # it takes the windows over, the focus with them: the program's window activated again
+        self.focus_window()
+        window = self.window_id()
+        active = lambda: subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True,
+                                        text=True).stdout.strip() == window
+        if not wait_for(active, StartWait):
+            abort("the window is not active under " + wm)
+
     def start_a11y_bus(self):
         # One launcher only: ours, with this session's DISPLAY. Asking for the address before it
         # owns its name would make D-Bus activate a second one, and then this script (which also
@@ -172,15 +190,23 @@ class Session:
     def type(self, text):
         subprocess.run(["xdotool", "type", "--clearmodifiers", text], env=self.env, check=True, timeout=EventWait)
 
-    def focus_window(self, title="QOR"):
-        """Focuses the window titled `title` (there is no window manager to do it). Only a mapped
-        one: Qt keeps an unmapped window with the application's name too, which can come first."""
+    wm = None
+
+    def window_id(self, title="QOR"):
+        """The mapped window titled `title`: Qt keeps an unmapped window with the application's
+        name too, which can come first."""
         search = ["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title]
         found = wait_for(lambda: subprocess.run(search, env=self.env, capture_output=True, text=True).stdout.split(),
                          StartWait)
         if not found:
             abort("no window titled " + title)
-        subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], env=self.env, check=True, timeout=EventWait)
+        return found[0]
+
+    def focus_window(self, title="QOR"):
+        """Focuses the window titled `title`: itself where there is no window manager to do it,
+        else by asking the window manager to activate it."""
+        how = "windowactivate" if self.wm else "windowfocus"
+        subprocess.run(["xdotool", how, "--sync", self.window_id(title)], env=self.env, check=True, timeout=EventWait)
 
     def close(self):
         for p in reversed(self.procs):

@@ -4,7 +4,8 @@ chart's menu opened with Shift+F10 and walked with Down (every command in order)
 with its key and forgotten from the menu, every announcement after the menu spoken
 and brailled with its text, the values window's columns named on entry, undo and redo saying what
 they did (and that there is nothing to do), "Keys and mouse" opened with F1, Save and Print saying
-how they went, and the design point dialog speaking its errors and answers; in German and
+how they went, the design point dialog speaking its errors (the Tul's at once) and answers, and a
+typed value out of range refused aloud; in German and
 Russian, the same tasks, and braille holding the current value after a press. Speech is caught as in
 orca_speech.py. Run under dbus-run-session:
     orca_menu.py QOR OUTPUT_DIR"""
@@ -22,7 +23,8 @@ CYRILLIC = set(chr(c) for c in range(0x400, 0x500))
 
 # A walk in German or Russian (QOR_SPEECH_LOCALE): per step, what is done and a text Orca says
 # then in that language. Done: keys; None, the main window focused; a title (a pattern), that
-# window focused; ("type", text), text typed, nothing waited for; "braille", nothing done, the
+# window focused; ("type", text), text typed, nothing waited for; in the step "window manager",
+# that window manager started (from then on it hands the focus on); "braille", nothing done, the
 # text checked on the braille line that comes back after the last press's announcement. A fourth
 # element, where there is one: a word that must not be said meanwhile.
 LanguageWalks = {
@@ -36,7 +38,7 @@ LanguageWalks = {
            ("Ctrl+T", ["ctrl+t"], "-40."), ("Tab out of the table", ["Tab"], "fallend"),
            ("Escape", ["Escape"], "Escape"), ("main window", "QOR", "P0=22"),
            ("Ctrl+D", ["ctrl+d"], "Auslegungspunkt"), ("dialog", "Auslegungspunkt", "Tul"),
-           ("Tul 30, Tko 59", ["3", "0", "Tab", "5", "9"], "Tul muss"),
+           ("Tul 30", ["3", "0"], "Tul muss"), ("Tab, Tko 59", ["Tab", "5", "9"], "Tko"),
            ("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], "Am nächsten: P0 22"),
            ("Tab to Apply", ["Tab", "Tab", "Tab", "Tab"], "Übernehmen"), ("Return", ["Return"], "P0 22, P2 12"),
            ("main window", None, "P0=22"), ("Ctrl+S", ["ctrl+s"], None),
@@ -50,7 +52,10 @@ LanguageWalks = {
            ("Ctrl+Z with nothing to undo", ["ctrl+z"], "Nichts rückgängig zu machen"),
            ("Ctrl+Shift+Z", ["ctrl+shift+z"], "Wiederholt: P0 erhöhen"),
            ("Ctrl+Y", ["ctrl+y"], "Wiederholt: Auslegungspunkt"),
-           ("Ctrl+Y with nothing to redo", ["ctrl+y"], "Nichts zu wiederholen")],
+           ("Ctrl+Y with nothing to redo", ["ctrl+y"], "Nichts zu wiederholen"),
+           ("window manager", "openbox", None), ("Ctrl+E", ["ctrl+e"], "P0 und P2"), ("77", ["7", "7"], "P0 muss zwischen 0 und 50 liegen"),
+           ("Return on 77", ["Return"], "P0 muss zwischen 0 und 50 liegen"),
+           ("Escape", ["Escape"], "P0=22", "P0=77")],
     "ru": [("start", None, "P0=20"), ("Shift+F10 first", ["shift+F10"], "Ctrl+C"),
            ("Down in the menu", ["Down"], "Ctrl+S", "рамка"), ("Escape", ["Escape"], "Уменьшает P0 на единицу"),
            ("Menu", ["Menu"], "Ctrl+C"), ("Escape at once", ["Escape"], "Уменьшает P0 на единицу"),
@@ -61,7 +66,7 @@ LanguageWalks = {
            ("Ctrl+T", ["ctrl+t"], "-40."), ("Tab out of the table", ["Tab"], "снижается"),
            ("Escape", ["Escape"], "escape"), ("main window", "QOR", "P0=22"),
            ("Ctrl+D", ["ctrl+d"], "Расчётная точка"), ("dialog", "Расчётная точка", "Тул"),
-           ("Tul 30, Tko 59", ["3", "0", "Tab", "5", "9"], "Тул должна"),
+           ("Tul 30", ["3", "0"], "Тул должна"), ("Tab, Tko 59", ["Tab", "5", "9"], "Тко"),
            ("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], "P0 22, P2 12"),
            ("Tab to Apply", ["Tab", "Tab", "Tab", "Tab"], "Применить"), ("Return", ["Return"], "P0 22, P2 12"),
            ("main window", None, "P0=22"), ("Ctrl+S", ["ctrl+s"], None),
@@ -75,7 +80,10 @@ LanguageWalks = {
            ("Ctrl+Z with nothing to undo", ["ctrl+z"], "Нечего отменять"),
            ("Ctrl+Shift+Z", ["ctrl+shift+z"], "Повторено: увеличение P0"),
            ("Ctrl+Y", ["ctrl+y"], "Повторено: расчётная точка"),
-           ("Ctrl+Y with nothing to redo", ["ctrl+y"], "Нечего повторять")],
+           ("Ctrl+Y with nothing to redo", ["ctrl+y"], "Нечего повторять"),
+           ("window manager", "openbox", None), ("Ctrl+E", ["ctrl+e"], "P0 и P2"), ("77", ["7", "7"], "P0 должен быть от 0 до 50"),
+           ("Return on 77", ["Return"], "P0 должен быть от 0 до 50"),
+           ("Escape", ["Escape"], "P0=22", "P0=77")],
 }
 
 
@@ -106,7 +114,9 @@ def run_language(session, out, language):
                   "%s: the braille line holds %s (%r)" % (title, expected, back))
             continue
         before = len(spoken())
-        if action is None:
+        if title == "window manager":
+            session.start_window_manager(action)
+        elif action is None:
             session.focus_window()
         elif isinstance(action, str):
             session.focus_window(action)
@@ -246,8 +256,10 @@ def run(session, out):
     session.key("ctrl+d")
     started = len(spoken())
     step("Ctrl+D", "Design point", ["Outdoor temperature Tul"])
-    step("Tul 30, Tab, Tko 59", ["3", "0", "Tab", "5", "9"], ["Tul must be from"])
+    # the Tul's error is said as soon as the Tul can't be used, before any Tko is typed
+    step("Tul 30", ["3", "0"], ["Tul must be from"])
     braille_shows("Tul 30", "Tul must be from")
+    step("Tab, Tko 59", ["Tab", "5", "9"], ["Wanted Tko"])
     step("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], ["Nearest: P0 20, P2 13"])
     step("Tab", ["Tab"], ["Wanted Tko"])
     step("Tab to the check box", ["Tab"], ["Fit P0 too"])
@@ -263,6 +275,17 @@ def run(session, out):
     step("Ctrl+Z again", ["ctrl+z"], ["Nothing to undo"])
     step("Ctrl+Shift+Z", ["ctrl+shift+z"], ["Redone: design point.", "P0 20, P2 13"])
     step("Ctrl+Y", ["ctrl+y"], ["Nothing to redo"])
+
+    # a typed value out of range is refused aloud, as it is typed and again on Return, and
+    # nothing is applied (never cut to P0 7); Escape then says where the focus is back, which
+    # a window manager gives back as the dialog closes
+    session.start_window_manager("openbox")
+    step("Ctrl+E", ["ctrl+e"], ["P0 and P2"])
+    step("77", ["7", "7"], ["P0 must be from 0 to 50."])
+    step("Return on 77", ["Return"], ["P0 must be from 0 to 50."])
+    before = len(spoken())
+    step("Escape", ["Escape"], ["P0=20"])
+    check(not any("P0 7" in said or "P0=7" in said for said in spoken()[before:]), "Escape after 77: P0 is still 20")
 
 
 if __name__ == "__main__":

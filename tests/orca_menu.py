@@ -15,10 +15,20 @@ import subprocess
 import sys
 
 from atspi_session import check, run_checks, wait_for
-from orca_speech import OrcaWait, after_flash, braille_lines_after, orca_debug, start_orca
+from orca_speech import OrcaWait, after_flash, braille_lines_after, orca_debug, qt_announces, start_orca
 
 
 CYRILLIC = set(chr(c) for c in range(0x400, 0x500))
+# what Orca calls a notification, said before the notice's text where Qt has no announcements
+NOTIFICATION = {"en": "notification", "de": "Benachrichtigung", "ru": "уведомление"}
+
+
+def announced_as_such(session, spoken, language):
+    """Where Qt sends announcements of its own (6.8), Orca says them as what they are, never
+    after the word "notification"."""
+    if qt_announces(session):
+        word = NOTIFICATION[language]
+        check(not any(word in said for said in spoken()), "announcements said without %r" % word)
 
 
 # A walk in German or Russian (QOR_SPEECH_LOCALE): per step, what is done and a text Orca says
@@ -137,6 +147,7 @@ def run_language(session, out, language):
     check(wait_for(lambda: os.path.exists(os.path.join(out, "kurve.csv"))), "kurve.csv was saved")
     check(wait_for(lambda: os.path.exists(os.path.join(out, "home", "qor-P0-22-P2-12.pdf"))),
           "the curve was printed to a file")
+    announced_as_such(session, spoken, language)
     said = " ".join(spoken())
     if language == "de":
         check(not any(c in CYRILLIC for c in said), "nothing said holds a Cyrillic letter")
@@ -286,6 +297,7 @@ def run(session, out):
     before = len(spoken())
     step("Escape", ["Escape"], ["P0=20"])
     check(not any("P0 7" in said or "P0=7" in said for said in spoken()[before:]), "Escape after 77: P0 is still 20")
+    announced_as_such(session, spoken, "en")
 
 
 if __name__ == "__main__":

@@ -129,11 +129,15 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
         const QCoreApplication core(coreArgc, argv);
         installTranslations();
         command = readCommandLine(argc, argv);
-        if (command.mode != CommandLine::Mode::Window && command.mode != CommandLine::Mode::Export)
+        if (command.mode != CommandLine::Mode::Window && command.mode != CommandLine::Mode::Export) {
+            sayHeldLocaleNotice();
             return answerCommandLine(command);
+        }
     }
-    if (command.mode == CommandLine::Mode::Export)
+    if (command.mode == CommandLine::Mode::Export) {
+        sayHeldLocaleNotice();
         return exportChart(argc, argv, command);
+    }
 
     // -display or -platform on the command line name a window system too
     bool named = false;
@@ -142,6 +146,7 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
                 || std::strcmp(argv[i], "--display") == 0 || std::strcmp(argv[i], "--platform") == 0;
     if (!named && noDisplayAvailable()) {
         printNoDisplay();
+        sayHeldLocaleNotice();
         return 1;
     }
     catchBrokenPipes();

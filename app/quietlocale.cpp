@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <langinfo.h>
+#include <utility>
 
 namespace {
 
 QtMessageHandler passedOn = nullptr;
+QString heldNotice;   // with QOR_DEBUG=1, said later with all else Qt said
 
 // Qt's words: "Detected locale "C" with character encoding "ANSI_X3.4-1968", which is not
 // UTF-8.\nQt depends on a UTF-8 locale, and has switched to "C.UTF-8" instead.\n..."
@@ -20,8 +23,11 @@ bool isSwitchNotice(const QString &text)
 
 void holdBackSwitchNotice(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (isSwitchNotice(text) && !qEnvironmentVariableIntValue("QOR_DEBUG"))
+    if (isSwitchNotice(text)) {
+        if (qEnvironmentVariableIntValue("QOR_DEBUG"))
+            heldNotice = text;
         return;
+    }
     if (passedOn)
         passedOn(type, context, text);
 }
@@ -58,4 +64,12 @@ void settleLocaleQuietly()
     int argc = 1;
     char *argv[] = {name, nullptr};
     const QCoreApplication settling(argc, argv);
+}
+
+void sayHeldLocaleNotice()
+{
+    if (heldNotice.isEmpty())
+        return;
+    std::fputs(qPrintable(std::exchange(heldNotice, QString()) + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
 }

@@ -1,5 +1,6 @@
 #include "app/private/startup.h"
 
+#include "app/private/quietlocale.h"
 #include "app/private/startupstate.h"
 
 #include <QStringDecoder>
@@ -131,6 +132,8 @@ StartupWatch::StartupWatch(int argc, char **argv)
             dup2(fileno(state.held), STDERR_FILENO);
         state.savedStderr = saved;
     }
+    if (state.debug)
+        sayHeldLocaleNotice();   // held with the rest, so QOR's line still comes first
     state.pid = getpid();
     setExitLine(QStringLiteral("qor: ") + endedEarly());
     installExitHooks();

@@ -213,11 +213,11 @@ if start_server screen_pid 24; then
 
     # A Wayland socket that is not a compositor's (the X server's): Qt's Wayland thread ends the
     # process with _exit() as soon as the connection breaks, also with QOR_DEBUG=1; or the main
-    # thread finds no screen first.
+    # thread finds no screen first; or (Qt 6.8) the connection fails before either.
     ln -s "/tmp/.X11-unix/X$display" "$work/run/x-socket"
     for _ in 1 2 3 4 5; do
         check "WAYLAND_DISPLAY naming an X server's socket" \
-            '^qor: \(start-up ended early while connecting to the Wayland compositor "x-socket" (WAYLAND_DISPLAY)\|the Qt platform "wayland" has no screen to show the window on\); Qt: ' \
+            '^qor: \(start-up ended early while connecting to the Wayland compositor "x-socket" (WAYLAND_DISPLAY)\|cannot connect to the Wayland compositor "x-socket" (WAYLAND_DISPLAY)\|the Qt platform "wayland" has no screen to show the window on\); Qt: ' \
             "${plain[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=x-socket "$qor"
     done
     out=$("${plain[@]}" QOR_DEBUG=1 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=x-socket "$qor" 2>&1)

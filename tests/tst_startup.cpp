@@ -263,6 +263,7 @@ void TestStartup::localeSwitchNotice_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("debug");      // QOR_DEBUG=1
     QTest::addColumn<bool>("passedOn");
+    QTest::addColumn<bool>("saidLater");   // written to stderr with all else Qt said
     // Qt 6.8's words
     const QString switched = QStringLiteral("Detected locale \"%1\" with character encoding \"%2\", which is not UTF-8.\n"
                                             "Qt depends on a UTF-8 locale, and has switched to \"%3\" instead.\n"
@@ -272,12 +273,13 @@ void TestStartup::localeSwitchNotice_data()
                                           "Qt depends on a UTF-8 locale, but has failed to switch to one.\n"
                                           "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
                                           "for more information.");
-    QTest::newRow("switched from C") << switched.arg("C", "ANSI_X3.4-1968", "C.UTF-8") << false << false;
+    QTest::newRow("switched from C") << switched.arg("C", "ANSI_X3.4-1968", "C.UTF-8") << false << false << false;
     QTest::newRow("switched from a language's locale")
-        << switched.arg("de_DE", "ISO-8859-1", "de_DE.UTF-8") << false << false;
-    QTest::newRow("switched, QOR_DEBUG=1") << switched.arg("C", "ANSI_X3.4-1968", "C.UTF-8") << true << true;
-    QTest::newRow("no UTF-8 locale to switch to") << failed << false << true;
-    QTest::newRow("another message") << QStringLiteral("QFont::setPointSizeF: Point size <= 0 (0)") << false << true;
+        << switched.arg("de_DE", "ISO-8859-1", "de_DE.UTF-8") << false << false << false;
+    // held, to come after QOR's own line when the start fails
+    QTest::newRow("switched, QOR_DEBUG=1") << switched.arg("C", "ANSI_X3.4-1968", "C.UTF-8") << true << false << true;
+    QTest::newRow("no UTF-8 locale to switch to") << failed << false << true << false;
+    QTest::newRow("another message") << QStringLiteral("QFont::setPointSizeF: Point size <= 0 (0)") << false << true << false;
 }
 
 // Qt's notice of its switch to UTF-8 is held back; what says that something is wrong is not.
@@ -286,6 +288,7 @@ void TestStartup::localeSwitchNotice()
     QFETCH(QString, message);
     QFETCH(bool, debug);
     QFETCH(bool, passedOn);
+    QFETCH(bool, saidLater);
     if (debug)
         qputenv("QOR_DEBUG", "1");
     else
@@ -301,6 +304,20 @@ void TestStartup::localeSwitchNotice()
     qunsetenv("QOR_DEBUG");
     const QStringList expected = passedOn ? QStringList{message, "after"} : QStringList{"after"};
     QCOMPARE(reached, expected);
+
+    // what is held is written to stderr when asked for, once
+    QTemporaryFile said;
+    QVERIFY(said.open());
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(said.handle(), STDERR_FILENO);
+    sayHeldLocaleNotice();
+    sayHeldLocaleNotice();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    said.seek(0);
+    QCOMPARE(QString::fromLocal8Bit(said.readAll()), saidLater ? message + '\n' : QString());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -5,8 +5,12 @@
 #pragma once
 
 // Lets Qt set the C library's locale up now, as it does once per process, holding back its
-// notice of a switch to UTF-8 (QOR_DEBUG=1 lets it through). Call before any application object.
+// notice of a switch to UTF-8. Call before any application object.
 void settleLocaleQuietly();
+
+// With QOR_DEBUG=1, writes the notice held back to standard error: where all else that Qt said
+// goes, after QOR's own line when the start fails.
+void sayHeldLocaleNotice();
 
 // While one lives, Qt's notice of a switch to UTF-8 is dropped and every other message is passed
 // on to the handler installed before. A notice that no UTF-8 locale could be had is passed on.

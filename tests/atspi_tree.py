@@ -2,7 +2,8 @@
 """The program as a screen reader sees it over AT-SPI: the tree from the desktop down (roles,
 names, states, relations, the chart's description and table), a press through the Action
 interface, and the events a screen reader listens to: the window's activation, the focus moving
-with Tab, and after every press a notification shown with the new value, also at a bound. Run under dbus-run-session:
+with Tab, and after every press the new value announced (Qt 6.8's announcement, or a notification
+shown with it), also at a bound. Run under dbus-run-session:
     atspi_tree.py QOR OUTPUT_DIR"""
 import sys
 
@@ -31,7 +32,8 @@ def run(session):
                       data if isinstance(data, str) else None))
 
     listener = Atspi.EventListener.new(on_event)
-    for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
+    for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate",
+                 "object:announcement"):
         listener.register(kind)
 
     app = session.application()
@@ -101,7 +103,15 @@ def run(session):
             check(cells == ["-40 °C", "80 °C", "20 °C", "20 °C"], "first and last samples: " + str(cells))
 
     # --- keyboard: focus and the announced values -------------------------------------------------
+    # Qt 6.8 and later announce with an event of their own, its text in the event; before, the
+    # window's notice is shown anew with the text as a label inside it
+    qt_announces = tuple(int(n) for n in app.get_toolkit_version().split(".")[:2]) >= (6, 8)
+    print("Qt %s: announcements %s" % (app.get_toolkit_version(), "of Qt's own" if qt_announces else "as a notice"),
+          flush=True)
+
     def said(since):
+        if qt_announces:
+            return [h[4] for h in heard[since:] if h[0] == "object:announcement"]
         return [h[2] for h in heard[since:]
                 if h[0] == "object:state-changed:showing" and h[1] == R.NOTIFICATION and h[3] == 1]
 
@@ -113,12 +123,17 @@ def run(session):
     check(wait_for(lambda: focused("Raise P0", mark)), "Tab: Raise P0 takes the focus (focus event)")
     mark = len(heard)
     session.key("Return")
-    check(wait_for(lambda: said(mark)) == ["P0 21"], "Return: a notification says P0 21")
+    check(wait_for(lambda: said(mark)) == ["P0 21"], "Return: the announcement says P0 21")
     check(wait_for(lambda: "Tko 82 at" in (chart.get_description() or "")), "the chart's description follows")
     notice = frame.get_child_at_index(frame.get_child_count() - 1)
-    check(notice.get_role() == R.NOTIFICATION and notice.get_child_count() == 1
-          and notice.get_child_at_index(0).get_role() == R.LABEL and notice.get_child_at_index(0).get_name() == "P0 21",
-          "the notification is the window's last child, its text a label in it")
+    if qt_announces:
+        # said once: the notice is never shown beside Qt's own announcement
+        check(notice.get_role() == R.NOTIFICATION and not notice.get_state_set().contains(S.SHOWING),
+              "the window's notice stays hidden beside Qt's announcements")
+    else:
+        check(notice.get_role() == R.NOTIFICATION and notice.get_child_count() == 1
+              and notice.get_child_at_index(0).get_role() == R.LABEL and notice.get_child_at_index(0).get_name() == "P0 21",
+              "the notification is the window's last child, its text a label in it")
 
     session.key("Tab", "Tab")
     check(wait_for(lambda: focused("Lower P2", mark)), "Tab, Tab: Lower P2 takes the focus")
@@ -136,10 +151,11 @@ def run(session):
     names = [lower_p0.get_action_name(i) for i in range(lower_p0.get_n_actions())]
     check("Press" in names, "Lower P0 offers Press: " + str(names))
     if "Press" in names:
+        mark = len(heard)
         lower_p0.do_action(names.index("Press"))
         check(wait_for(lambda: any(n.get_name() == "P0=20" for n in descendants(panel) if n.get_role() == R.LABEL)),
               "Press through AT-SPI lowers P0 to 20")
-        check(wait_for(lambda: notice.get_child_at_index(0).get_name() == "P0 20"), "and the notification says P0 20")
+        check(wait_for(lambda: said(mark) == ["P0 20"]), "and the announcement says P0 20")
 
 
 if __name__ == "__main__":

@@ -5,9 +5,9 @@
 # the focus forwards, to P0's ">>", as in the design; the values window, a window of its own,
 # follows the desktop and is mirrored. Screenshots are left in the output directory.
 #
-#   rtl_window.sh QOR OUTPUT_DIR CURVE_PIXELS LOCPATH
+#   rtl_window.sh QOR OUTPUT_DIR CURVE_PIXELS LOCPATH QT_VERSION
 set -u
-qor=$1 out=$2 curve_pixels=$3 locpath=$4
+qor=$1 out=$2 curve_pixels=$3 locpath=$4 qt_version=$5
 
 mkdir -p "$out"
 rm -f "$out"/*.miff "$out"/*.png "$out"/*.txt "$out"/*.log
@@ -89,8 +89,14 @@ grab_values() {
 one_run C C ltr
 one_run he_IL he_IL.UTF-8 rtl
 one_run C-reverse C rtl -reverse
-# Qt's -reverse turns the language's own direction round: Hebrew reversed is left-to-right
-one_run he_IL-reverse he_IL.UTF-8 ltr -reverse
+# Qt 6.4's -reverse turns the language's own direction round (Hebrew reversed is left-to-right);
+# Qt 6.8's makes the application right-to-left whatever its language. The designed window is as
+# under C either way.
+if [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n 1)" = 6.8 ]; then
+    one_run he_IL-reverse he_IL.UTF-8 rtl -reverse
+else
+    one_run he_IL-reverse he_IL.UTF-8 ltr -reverse
+fi
 
 echo "screenshots in $out; took ${SECONDS}s"
 [ "$fail" -eq 0 ] && echo "PASS" || { echo "--- qor output:"; cat "$out/qor.log"; }

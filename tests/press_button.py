@@ -12,7 +12,8 @@ def find(node, name, depth=0):
     if node is None or depth > 20:
         return None
     try:
-        if node.getRoleName() == "push button" and node.name == name:
+        # by the role, not its name: AT-SPI 2.56 (Debian 13) calls it "button", 2.46 "push button"
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == name:
             return node
         for child in node:
             found = find(child, name, depth + 1)

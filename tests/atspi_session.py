@@ -76,6 +76,10 @@ class Session:
         locale = os.environ.get("QOR_SPEECH_LOCALE", "C.UTF-8")
         self.env.update(LC_ALL=locale, LANG=locale)
         self.start_x()
+        # QOR_WINDOW_MANAGER=openbox: the whole session under a window manager (Orca 48, Debian
+        # 13's, says nothing of a window that X alone focused)
+        if os.environ.get("QOR_WINDOW_MANAGER"):
+            self.start_window_manager(os.environ["QOR_WINDOW_MANAGER"])
         self.start_a11y_bus()
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         # a home of its own: the print dialog proposes its file there (and Orca keeps its settings)
@@ -134,6 +138,8 @@ class Session:
         if not wait_for(running, StartWait):
             abort("%s did not come up (see %s.log)" % (wm, wm))
         self.wm = wm
+        if not hasattr(self, "qor"):
+            return   # started before the program
         # it takes the windows over, the focus with them: the program's window activated again
         self.focus_window()
         window = self.window_id()

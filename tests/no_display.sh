@@ -80,6 +80,10 @@ check() {
 
 # an empty runtime directory: no Wayland compositor in it
 mkdir -m 700 "$work/run"
+# Under the sanitizers, the table of suppressions used is not printed at exit: each check here
+# counts the lines said, and Qt 6.8's leak that lsan.supp names comes before any X connection.
+# A leak not suppressed is still reported, and fails its check.
+[ -n "${LSAN_OPTIONS:-}" ] && export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 plain=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QOR_DEBUG -u QT_SCALE_FACTOR -u QT_FONT_DPI
        -u QT_SCREEN_SCALE_FACTORS -u LANGUAGE LC_ALL=C XDG_RUNTIME_DIR="$work/run")
 german=("${plain[@]}" LOCPATH="$locpath" LC_ALL=de_DE.UTF-8)

@@ -48,7 +48,7 @@ LanguageWalks = {
            ("Ctrl+T", ["ctrl+t"], "-40."), ("Tab out of the table", ["Tab"], "fallend"),
            ("Escape", ["Escape"], "Escape"), ("main window", "QOR", "P0=22"),
            ("Ctrl+D", ["ctrl+d"], "Auslegungspunkt"), ("dialog", "Auslegungspunkt", "Tul"),
-           ("Tul 30", ["3", "0"], "Tul muss"), ("Tab, Tko 59", ["Tab", "5", "9"], "Tko"),
+           ("Tul 30", ["3", "0"], "Tul muss"), ("Tab", ["Tab"], "Tko"), ("Tko 59", ["5", "9"], None),
            ("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], "Am nächsten: P0 22"),
            ("Tab to Apply", ["Tab", "Tab", "Tab", "Tab"], "Übernehmen"), ("Return", ["Return"], "P0 22, P2 12"),
            ("main window", None, "P0=22"), ("Ctrl+S", ["ctrl+s"], None),
@@ -76,7 +76,7 @@ LanguageWalks = {
            ("Ctrl+T", ["ctrl+t"], "-40."), ("Tab out of the table", ["Tab"], "снижается"),
            ("Escape", ["Escape"], "escape"), ("main window", "QOR", "P0=22"),
            ("Ctrl+D", ["ctrl+d"], "Расчётная точка"), ("dialog", "Расчётная точка", "Тул"),
-           ("Tul 30", ["3", "0"], "Тул должна"), ("Tab, Tko 59", ["Tab", "5", "9"], "Тко"),
+           ("Tul 30", ["3", "0"], "Тул должна"), ("Tab", ["Tab"], "Тко"), ("Tko 59", ["5", "9"], None),
            ("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], "P0 22, P2 12"),
            ("Tab to Apply", ["Tab", "Tab", "Tab", "Tab"], "Применить"), ("Return", ["Return"], "P0 22, P2 12"),
            ("main window", None, "P0=22"), ("Ctrl+S", ["ctrl+s"], None),
@@ -270,7 +270,9 @@ def run(session, out):
     # the Tul's error is said as soon as the Tul can't be used, before any Tko is typed
     step("Tul 30", ["3", "0"], ["Tul must be from"])
     braille_shows("Tul 30", "Tul must be from")
-    step("Tab, Tko 59", ["Tab", "5", "9"], ["Wanted Tko"])
+    # (the field heard before anything is typed in it: keys typed at once cut the focus's speech)
+    step("Tab", ["Tab"], ["Wanted Tko"])
+    session.key("5", "9")
     step("Shift+Tab, Tul -10", ["shift+Tab", "minus", "1", "0"], ["Nearest: P0 20, P2 13"])
     step("Tab", ["Tab"], ["Wanted Tko"])
     step("Tab to the check box", ["Tab"], ["Fit P0 too"])

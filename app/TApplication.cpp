@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QResource>
+#include <QScopeGuard>
 #include <QStyleFactory>
 
 #include <clocale>
@@ -120,6 +121,9 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
 {
     keepStandardStreamsOpen();
     settleLocaleQuietly();
+    // with QOR_DEBUG=1, Qt's notice of the switch comes after all QOR says (the window's start
+    // takes it earlier, with the rest Qt says)
+    const auto localeNoticeLast = qScopeGuard(sayHeldLocaleNotice);
     CommandLine command;
     if (argc > 1) {
         // An application of the core alone reads the arguments and answers them in the user's
@@ -129,15 +133,11 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
         const QCoreApplication core(coreArgc, argv);
         installTranslations();
         command = readCommandLine(argc, argv);
-        if (command.mode != CommandLine::Mode::Window && command.mode != CommandLine::Mode::Export) {
-            sayHeldLocaleNotice();
+        if (command.mode != CommandLine::Mode::Window && command.mode != CommandLine::Mode::Export)
             return answerCommandLine(command);
-        }
     }
-    if (command.mode == CommandLine::Mode::Export) {
-        sayHeldLocaleNotice();
+    if (command.mode == CommandLine::Mode::Export)
         return exportChart(argc, argv, command);
-    }
 
     // -display or -platform on the command line name a window system too
     bool named = false;
@@ -146,7 +146,6 @@ int RunQor(int &argc, char **argv, const std::function<void(TForm1 &)> &beforeLo
                 || std::strcmp(argv[i], "--display") == 0 || std::strcmp(argv[i], "--platform") == 0;
     if (!named && noDisplayAvailable()) {
         printNoDisplay();
-        sayHeldLocaleNotice();
         return 1;
     }
     catchBrokenPipes();

@@ -75,6 +75,7 @@ class Session:
         # for a language (QOR_SPEECH_LOCALE, a locale of LOCPATH)
         locale = os.environ.get("QOR_SPEECH_LOCALE", "C.UTF-8")
         self.env.update(LC_ALL=locale, LANG=locale)
+        self.wm = self.qor = None
         self.start_x()
         # QOR_WINDOW_MANAGER=openbox: the whole session under a window manager (Orca 48, Debian
         # 13's, says nothing of a window that X alone focused)
@@ -138,7 +139,7 @@ class Session:
         if not wait_for(running, StartWait):
             abort("%s did not come up (see %s.log)" % (wm, wm))
         self.wm = wm
-        if not hasattr(self, "qor"):
+        if self.qor is None:
             return   # started before the program
         # it takes the windows over, the focus with them: the program's window activated again
         self.focus_window()
@@ -195,8 +196,6 @@ class Session:
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--clearmodifiers", text], env=self.env, check=True, timeout=EventWait)
-
-    wm = None
 
     def window_id(self, title="QOR"):
         """The mapped window titled `title`: Qt keeps an unmapped window with the application's
